@@ -1,0 +1,44 @@
+#pragma once
+// Everything a rule routine may touch: the run's state and the outside world
+// (screen, sound, program folder, today's date), all given from outside so
+// tests can stand in for them.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/GameState.h"
+#include "game/Screen.h"
+
+// Plays a named effect once; never fails towards its caller.
+class SoundSink {
+ public:
+  virtual ~SoundSink() = default;
+  virtual void PlaySoundEffect(std::string_view name) = 0;
+};
+
+struct Date {
+  int day = 1;
+  int month = 1;
+  int year = 2000;
+};
+
+struct Game {
+  GameState state;
+  Screen* screen = nullptr;
+  SoundSink* sound = nullptr;
+  // The folder holding the program, with pic/, wav/ and dat/ beside it; no
+  // trailing separator.
+  std::string programFolder;
+  std::function<Date()> today;
+  // Seconds since midnight, for seeding the generator at each new game.
+  std::function<uint32_t()> secondsSinceMidnight;
+  // Set when the sequence that seeds the generator should leave it alone
+  // (tests that script or seed it themselves).
+  bool keepSeed = false;
+
+  Screen& ui() { return *screen; }
+  void Play(std::string_view name) {
+    if (sound) sound->PlaySoundEffect(name);
+  }
+  std::string Path(std::string_view relative) const { return programFolder + "/" + std::string(relative); }
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The record of the whole run: game-wide values and the fixed object tables.
+// It outlives the windows; the new-game sequence resets the part of it that
+// belongs to one game.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "front/ScoreEntry.h"
+#include "game/Random.h"
+#include "towns/Town.h"
+#include "track/JunctionGrid.h"
+#include "trains/Train.h"
+
+constexpr int kTownSlots = 6;
+constexpr int kTrainSlots = 12;
+constexpr int kCrashSlots = 32;
+constexpr int kScoreRows = 10;
+
+struct GameState {
+  int16_t Money = 0;
+  int16_t Score = 0;
+  int16_t Place = 0;
+  std::string PlayerName;
+  bool SoundOn = false;
+  bool ClocksRunning = false;
+  bool Paused = false;
+  int16_t DepartTown = 0;
+  int16_t DepartCountdown = 0;
+  int16_t CalendarMonth = 0;
+  int16_t CalendarYear = 0;
+  bool RepairPending = false;
+  // 0 before any game has ended, 2 after a game ended, 1 after Back from game over.
+  int16_t GameMode = 0;
+  int16_t SelectedPiece = 0;
+  Cell HoverCell{0, 0};
+  int16_t ScoreFlash = 0;
+
+  // Object tables are indexed from 1; element 0 is never used.
+  std::array<Town, kTownSlots + 1> Towns{};
+  std::array<Train, kTrainSlots + 1> Trains{};
+  std::array<CrashSite, kCrashSlots + 1> CrashSites{};
+  JunctionGrid Grid{};
+  std::array<ScoreEntry, kScoreRows + 1> ScoreTable{};
+
+  RandomSource Random;
+};
+
+// Uniform whole number in low..high (upper bound first): a single-precision
+// draw r in [0, 1), then floor((high - low + 1) * r + low) in double precision.
+int16_t RandomInt(GameState& state, int high, int low);

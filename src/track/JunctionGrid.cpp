@@ -1,0 +1,83 @@
+#include "track/JunctionGrid.h"
+
+#include <cmath>
+
+void InitGrid(JunctionGrid& grid) {
+  for (int i = 0; i <= 3; ++i) {
+    grid.GridLines[i][0] = static_cast<int16_t>(90 + 180 * i);
+    grid.GridLines[i][1] = static_cast<int16_t>(180 * i);
+  }
+  for (auto& column : grid.Switches)
+    for (auto& junction : column)
+      for (int side = 1; side <= 4; ++side) junction[side] = 'N';
+}
+
+void ClearGrid(JunctionGrid& grid) {
+  for (auto& column : grid.Rails)
+    for (auto& junction : column)
+      for (int piece = 1; piece <= 6; ++piece) junction[piece] = false;
+  for (auto& column : grid.Switches)
+    for (auto& junction : column)
+      for (int side = 1; side <= 4; ++side) junction[side] = 'N';
+}
+
+Cell CellFromPoint(int x, int y) {
+  // Floor division towards minus infinity: x = 60 lies left of the grid.
+  int column = static_cast<int>(std::floor((x - 90) / 180.0));
+  int row = static_cast<int>(std::floor(y / 180.0));
+  if (column >= 0 && column <= 2 && row >= 0 && row <= 2)
+    return {static_cast<int16_t>(column), static_cast<int16_t>(row)};
+  return {-1, -1};
+}
+
+int SideAtPoint(int column, int row, int px, int py) {
+  int lx = px - (90 + 180 * column);
+  int ly = py - 180 * row;
+  auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+  if (in(lx, 68, 112) && in(ly, 0, 45)) return SideU;
+  if (in(lx, 135, 180) && in(ly, 68, 112)) return SideR;
+  if (in(lx, 68, 112) && in(ly, 135, 180)) return SideD;
+  if (in(lx, 0, 45) && in(ly, 68, 112)) return SideL;
+  return -1;
+}
+
+namespace {
+// The pieces of each side, in no particular order, for the three-way test.
+constexpr int kSidePieces[5][3] = {{0, 0, 0}, {1, 3, 4}, {2, 3, 5}, {1, 5, 6}, {2, 4, 6}};
+}  // namespace
+
+bool CanAddPiece(const JunctionGrid& grid, int column, int row, int piece) {
+  PieceFlags flags = grid.Rails[column][row];
+  flags[piece] = true;
+  for (int side = 1; side <= 4; ++side) {
+    const int* p = kSidePieces[side];
+    if (flags[p[0]] && flags[p[1]] && flags[p[2]]) return false;
+  }
+  return true;
+}
+
+int CurveIndex(const PieceFlags& pieces) {
+  // Patterns for pieces 3, 4, 5, 6 as bits 3..0 (piece 3 is the first character).
+  static constexpr int kPatterns[16] = {0b0000, 0b1000, 0b0100, 0b0010, 0b0001, 0b1100,
+                                        0b1010, 0b1001, 0b0110, 0b0101, 0b0011, 0b1110,
+                                        0b1101, 0b1011, 0b0111, 0b1111};
+  int bits = (pieces[3] ? 8 : 0) | (pieces[4] ? 4 : 0) | (pieces[5] ? 2 : 0) | (pieces[6] ? 1 : 0);
+  for (int i = 0; i < 16; ++i)
+    if (kPatterns[i] == bits) return i;
+  return 0;
+}
+
+int TrackCode(const PieceFlags& pieces) {
+  return CurveIndex(pieces) + (pieces[1] ? 16 : 0) + (pieces[2] ? 32 : 0);
+}
+
+const std::array<int, 3>& BranchesAt(int side) {
+  static const std::array<int, 3> kBranches[5] = {
+      {0, 0, 0}, {3, 1, 4}, {5, 2, 3}, {6, 1, 5}, {4, 2, 6}};
+  return kBranches[(side >= 1 && side <= 4) ? side : 0];
+}
+
+char SideLetter(int side) {
+  static constexpr char kLetters[] = "?URDL";
+  return (side >= 1 && side <= 4) ? kLetters[side] : '?';
+}

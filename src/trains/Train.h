@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "game/Text.h"
+
+// One train slot (1..12). Positions are the board pixel of the top-left
+// corner of the 31 x 31 picture; the centre is (X + 15, Y + 15).
+struct Train {
+  bool InUse = false;
+  std::string Name;
+  int16_t Destination = 0;  // 0 runaway, 1..6 town slot, 7 repair train
+  int16_t X = 0;
+  int16_t Y = 0;
+  int32_t Age = 0;
+  int16_t Heading = 0;  // 0..23 in 15 degree steps: 0 down, 6 left, 12 up, 18 right
+  bool Backwards = false;
+  bool InTown = false;
+  ShortText<4> ZoneKey;   // column, row, side digits, e.g. "102"; empty outside zones
+  ShortText<8> PieceKey;  // "c-r-p", "c-r-" or empty
+  int16_t RepairWait = -1;
+  ShortText<2> Turn;      // travel code of the curve being run, empty on straight track
+  ShortText<1> TurnSide;  // "L" or "R" on a curve
+  int16_t ArcX = 0;
+  int16_t ArcY = 0;
+  float Angle = 0;
+  float StartAngle = 0;
+  float EndAngle = 0;
+};
+
+// One crash-site slot (1..32). (X, Y) is the top-left of the 17 x 17 picture:
+// the wrecked train's picture position plus 7.
+struct CrashSite {
+  bool InUse = false;
+  int16_t X = 0;
+  int16_t Y = 0;
+};

@@ -1,0 +1,181 @@
+#pragma once
+// A recording stand-in for the screen: remembers what the rules set on each
+// control, logs surface copies and message boxes, and counts clock changes.
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "game/Game.h"
+#include "game/Screen.h"
+
+struct FakeControl {
+  std::string text;
+  Rgb textColor = colours::kLabelText;
+  Rgb backColor = colours::kLabelBack;
+  bool visible = true;
+  bool enabled = true;
+  int left = 0, top = 0;
+  std::string toolTip;
+  std::string picture;
+};
+
+struct FakeCopy {
+  Surface from;
+  int sx, sy, w, h;
+  Surface to;
+  int dx, dy;
+};
+
+class FakeScreen : public Screen {
+ public:
+  std::map<std::pair<MainControl, int>, FakeControl> main;
+  std::map<std::pair<FrontControl, int>, FakeControl> front;
+  std::vector<FakeCopy> copies;
+  std::vector<std::string> messages;
+  std::vector<std::string> notices;
+  std::vector<std::string> urls;
+  std::map<Clock, int> periods;
+  std::map<Clock, bool> enabled;
+  std::map<Surface, Rgb> fills;
+  std::map<Surface, std::string> loaded;
+  bool mainOpen = true;
+  bool frontOpen = false;
+  int frontOpenings = 0;
+  int mainBuilds = 0;
+  bool ended = false;
+  Backdrop backdrop = Backdrop::imgZ1;
+  bool picturesLoad = true;  // SetPictureFile/LoadPicture succeed
+  // Runs inside MessageBox, as if the player waited before pressing OK.
+  std::function<void(const std::string&)> onMessage;
+
+  FakeControl& M(MainControl c, int i = 0) { return main[{c, i}]; }
+  FakeControl& F(FrontControl c, int i = 0) { return front[{c, i}]; }
+  bool HasElement(MainControl c, int i) const { return main.count({c, i}) > 0; }
+  bool HasElement(FrontControl c, int i) const { return front.count({c, i}) > 0; }
+
+  void SetText(MainControl c, int i, std::string_view t) override { M(c, i).text = std::string(t); }
+  std::string Text(MainControl c, int i) const override {
+    auto it = main.find({c, i});
+    return it == main.end() ? std::string() : it->second.text;
+  }
+  void SetTextColor(MainControl c, int i, Rgb col) override { M(c, i).textColor = col; }
+  Rgb TextColor(MainControl c, int i) const override {
+    auto it = main.find({c, i});
+    return it == main.end() ? colours::kLabelText : it->second.textColor;
+  }
+  void SetVisible(MainControl c, int i, bool v) override { M(c, i).visible = v; }
+  bool Visible(MainControl c, int i) const override {
+    auto it = main.find({c, i});
+    return it != main.end() && it->second.visible;
+  }
+  void Move(MainControl c, int i, int l, int t) override {
+    M(c, i).left = l;
+    M(c, i).top = t;
+  }
+  void SetEnabled(MainControl c, bool e) override { M(c).enabled = e; }
+  void SetToolTip(MainControl c, int i, std::string_view t) override { M(c, i).toolTip = std::string(t); }
+  bool SetPictureFile(MainControl c, int i, const std::string& path) override {
+    M(c, i).picture = path;
+    ++pictureLoads;
+    return picturesLoad;
+  }
+  void CreateElement(MainControl c, int i) override {
+    FakeControl e;
+    e.visible = false;
+    main[{c, i}] = e;
+  }
+  void DestroyElement(MainControl c, int i) override { main.erase({c, i}); }
+
+  void Fill(Surface s, Rgb col) override { fills[s] = col; }
+  void Copy(Surface from, int sx, int sy, int w, int h, Surface to, int dx, int dy) override {
+    copies.push_back({from, sx, sy, w, h, to, dx, dy});
+  }
+  bool LoadPicture(Surface s, const std::string& path) override {
+    loaded[s] = path;
+    return picturesLoad;
+  }
+  void Refresh(Surface) override {}
+
+  void SetClockPeriod(Clock c, int ms) override { periods[c] = ms; }
+  int ClockPeriod(Clock c) const override {
+    auto it = periods.find(c);
+    return it == periods.end() ? 0 : it->second;
+  }
+  void SetClockEnabled(Clock c, bool e) override { enabled[c] = e; }
+
+  bool MainWindowOpen() const override { return mainOpen; }
+  void BuildMainWindow() override {
+    main.clear();
+    mainOpen = true;
+    ++mainBuilds;
+  }
+  void ShowMainWindow() override {}
+  void MessageBox(std::string_view text) override {
+    messages.emplace_back(text);
+    if (onMessage) onMessage(messages.back());
+  }
+
+  bool FrontScreenOpen() const override { return frontOpen; }
+  void CreateFrontScreen() override {
+    front.clear();
+    frontOpen = true;
+    ++frontOpenings;
+  }
+  void ShowFrontScreen() override {}
+  void CloseFrontScreen() override {
+    front.clear();
+    frontOpen = false;
+  }
+  void SetBackdrop(Backdrop b) override { backdrop = b; }
+  void SetText(FrontControl c, int i, std::string_view t) override { F(c, i).text = std::string(t); }
+  std::string Text(FrontControl c, int i) const override {
+    auto it = front.find({c, i});
+    return it == front.end() ? std::string() : it->second.text;
+  }
+  void SetBackColor(FrontControl c, int i, Rgb col) override { F(c, i).backColor = col; }
+  void SetVisible(FrontControl c, int i, bool v) override { F(c, i).visible = v; }
+  void Move(FrontControl c, int i, int l, int t) override {
+    F(c, i).left = l;
+    F(c, i).top = t;
+  }
+  void CreateElement(FrontControl c, int i) override {
+    FakeControl e;
+    e.visible = false;
+    front[{c, i}] = e;
+  }
+  void FocusFirst() override {}
+  void OpenUrl(const std::string& url) override { urls.push_back(url); }
+  void EndProgram() override { ended = true; }
+  void Notice(std::string_view text) override { notices.emplace_back(text); }
+
+  int pictureLoads = 0;
+};
+
+// Records every effect the rules ask for, in order.
+class FakeSound : public SoundSink {
+ public:
+  std::vector<std::string> played;
+  void PlaySoundEffect(std::string_view name) override { played.emplace_back(name); }
+  int Count(std::string_view name) const {
+    int n = 0;
+    for (auto& p : played) n += (p == name);
+    return n;
+  }
+};
+
+// A game wired to the fakes, with a fixed date and program folder.
+struct FakeGame {
+  FakeScreen screen;
+  FakeSound sound;
+  Game game;
+  FakeGame() {
+    game.screen = &screen;
+    game.sound = &sound;
+    game.programFolder = "/nonexistent-tollivar";
+    game.today = [] { return Date{25, 2, 2007}; };
+    game.secondsSinceMidnight = [] { return 4242u; };
+  }
+  GameState& state() { return game.state; }
+};

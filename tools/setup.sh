@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Shared by ./play and ./check: installs the Debian packages the build needs
+# (only those that are missing) and configures a CMake build folder.
+set -euo pipefail
+
+TOLLIVAR_PACKAGES=(
+  cmake g++ pkg-config ninja-build
+  qt6-base-dev libopenal-dev libsndfile1-dev libgif-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core xvfb xauth
+)
+
+ensure_packages() {
+  local missing=() p
+  for p in "${TOLLIVAR_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+  done
+  ((${#missing[@]} == 0)) && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+  "${sudo[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# configure_build <source dir> <build dir> <build type> [extra cmake args...]
+configure_build() {
+  local src=$1 dir=$2 type=$3
+  shift 3
+  if [[ ! -f $dir/CMakeCache.txt ]]; then
+    cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
+  fi
+}
