@@ -1,0 +1,55 @@
+#include "game/Flow.h"
+
+#include "front/FrontScreen.h"
+#include "game/Calendar.h"
+#include "game/Clocks.h"
+#include "game/Money.h"
+#include "game/SoundButton.h"
+#include "towns/Departures.h"
+#include "towns/Towns.h"
+#include "track/Building.h"
+
+void ClearAllObjects(Game& g) {
+  GameState& s = g.state;
+  s.Money = 0;
+  s.Score = 0;
+  s.Place = 0;
+  s.SelectedPiece = 0;
+  PaintPalette(g, 0);
+  g.ui().SetVisible(MainControl::picHilite, 0, false);
+  s.RepairPending = false;
+  for (int k = 1; k <= kTownSlots; ++k) s.Towns[k].Open = false;
+  for (int i = 1; i <= kTrainSlots; ++i) s.Trains[i].InUse = false;
+  for (int c = 1; c <= kCrashSlots; ++c) s.CrashSites[c].InUse = false;
+  ClearGrid(s.Grid);
+}
+
+void NewGameSequence(Game& g) {
+  GameState& s = g.state;
+  ClearAllObjects(g);
+  if (!g.keepSeed && g.secondsSinceMidnight) s.Random.Seed(g.secondsSinceMidnight());
+  TownNames(s);
+  g.ui().Fill(Surface::picGround, colours::kBoard);
+  g.ui().Refresh(Surface::picGround);
+  g.ui().ShowMainWindow();
+  PaintPalette(g, 0);
+  InitGrid(s.Grid);
+  for (int n = 0; n < 3; ++n) TownCreate(g);
+  // The town is drawn before the countdown, as the sequence reads.
+  const int town = PickDepartureTown(g);
+  const int countdown = RandomInt(s, 14, 12);
+  SetDeparture(g, town, countdown);
+  if (s.GameMode == 0) OpenFrontScreen(g);
+  PaintSound(g);
+  AddMoney(g, 100);
+  AddScore(g, 0);
+  CalendarTick(g);
+}
+
+void EndGame(Game& g) {
+  StopClocks(g);
+  g.state.GameMode = 2;
+  if (!g.ui().FrontScreenOpen()) OpenFrontScreen(g);
+}
+
+void MainWindowClosing(Game& g) { EndGame(g); }

@@ -1,0 +1,70 @@
+#include "game/Money.h"
+
+#include <string>
+
+#include "front/ScoreTable.h"
+#include "game/Flow.h"
+#include "game/Int16.h"
+
+namespace {
+constexpr int kQuickButtonPrice = 400;
+
+void SetQuickButtons(Game& g, bool enabled) {
+  g.ui().SetEnabled(MainControl::cmdCheatAddTown, enabled);
+  g.ui().SetEnabled(MainControl::cmdCheatTimeFaster, enabled);
+  g.ui().SetEnabled(MainControl::cmdCheatTimeSlower, enabled);
+}
+}  // namespace
+
+std::string MoneyCaption(int16_t money) {
+  std::string caption(money >= 0 ? 1 : 0, ' ');
+  caption += std::to_string(money);
+  return caption;
+}
+
+void AddMoney(Game& g, int amount) {
+  GameState& s = g.state;
+  const int16_t previous = s.Money;
+  s.Money = SaturatedAdd(s.Money, amount);
+  g.ui().SetText(MainControl::lblMoney, 0, MoneyCaption(s.Money));
+  if (s.Money < 0) EndGame(g);
+  if (amount > 0) {
+    if (previous < kQuickButtonPrice && s.Money >= kQuickButtonPrice) SetQuickButtons(g, true);
+  } else if (previous >= kQuickButtonPrice && s.Money < kQuickButtonPrice) {
+    SetQuickButtons(g, false);
+  }
+}
+
+void AddScore(Game& g, int amount) {
+  GameState& s = g.state;
+  Screen& ui = g.ui();
+  s.Score = SaturatedAdd(s.Score, amount);
+  s.ScoreFlash = 10;
+  ui.SetText(MainControl::lblName, 0, s.PlayerName);
+  ui.SetText(MainControl::lblScore, 0, std::to_string(s.Score));
+  if (s.Place == 1) return;
+
+  const int16_t p = WhichPlace(s);
+  int higher = 0;
+  if (p != 0) {
+    if (p == s.Place) return;
+    s.Place = p;
+    ui.MessageBox("Congratulations! You are #" + std::to_string(p) + " now.");
+    ui.SetText(MainControl::lblPlace, 0, std::to_string(p));
+    higher = p - 1;
+  } else {
+    ui.SetText(MainControl::lblPlace, 0, "--");
+    higher = kScoreRows;
+  }
+
+  if (s.Place == 1) {
+    ui.SetVisible(MainControl::lblPlaceHigher, 0, false);
+    ui.SetVisible(MainControl::lblNameHigher, 0, false);
+    ui.SetVisible(MainControl::lblScoreHigher, 0, false);
+  } else {
+    const ScoreEntry& row = s.ScoreTable[higher];
+    ui.SetText(MainControl::lblPlaceHigher, 0, std::to_string(higher));
+    ui.SetText(MainControl::lblNameHigher, 0, row.name);
+    ui.SetText(MainControl::lblScoreHigher, 0, std::to_string(row.score));
+  }
+}

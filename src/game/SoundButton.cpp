@@ -1,0 +1,12 @@
+#include "game/SoundButton.h"
+
+void PaintSound(Game& g) {
+  g.ui().SetPictureFile(MainControl::imgSound, 0,
+                        g.Path(g.state.SoundOn ? "pic/sound1.gif" : "pic/sound0.gif"));
+}
+
+void SoundButtonClick(Game& g) {
+  g.state.SoundOn = !g.state.SoundOn;
+  g.Play("check");
+  PaintSound(g);
+}

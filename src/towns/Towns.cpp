@@ -1,0 +1,58 @@
+#include "towns/Towns.h"
+
+#include <string>
+
+#include "towns/Departures.h"
+
+namespace {
+constexpr Point16 kOrigins[] = {{0, 0}, {0, 0}, {0, 180}, {0, 360}, {630, 0}, {630, 180}, {630, 360}};
+constexpr const char* kNames[] = {"", "Mistley", "Norwich", "Attleborough",
+                                  "Fulbourne", "Wroxham", "Southminster"};
+constexpr int kPickTries = 60;
+}  // namespace
+
+Point16 TownSlotOrigin(int slot) {
+  if (slot < 1 || slot > kTownSlots) return {0, 0};
+  return kOrigins[slot];
+}
+
+void TownNames(GameState& s) {
+  for (int k = 1; k <= kTownSlots; ++k) {
+    s.Towns[k].Name = kNames[k];
+    s.Towns[k].PictureNumber = static_cast<int16_t>(k);
+  }
+}
+
+int16_t PickTown(GameState& s, bool open, int exclude) {
+  for (int n = 0; n < kPickTries; ++n) {
+    const int16_t r = RandomInt(s, 6, 1);
+    if (r != exclude && s.Towns[r].Open == open) return r;
+  }
+  return -1;
+}
+
+void TownCreate(Game& g) {
+  const int16_t slot = PickTown(g.state, false, 0);
+  if (slot == -1) return;
+  g.state.Towns[slot].Open = true;
+  DrawTown(g, slot);
+}
+
+void DrawTown(Game& g, int slot) {
+  const Point16 o = TownSlotOrigin(slot);
+  Screen& ui = g.ui();
+  // A picture that cannot be loaded leaves the built-in town picture in picTown.
+  ui.LoadPicture(Surface::picTown,
+                 g.Path("pic/town/" + std::to_string(g.state.Towns[slot].PictureNumber) + ".gif"));
+  ui.Copy(Surface::picTown, 0, 0, 90, 180, Surface::picGround, o.x, o.y);
+  ui.Refresh(Surface::picGround);
+  ui.CreateElement(MainControl::lblTown, slot);
+  ui.Move(MainControl::lblTown, slot, o.x, o.y + 60);
+  ui.SetText(MainControl::lblTown, slot, g.state.Towns[slot].Name);
+  ui.SetVisible(MainControl::lblTown, slot, true);
+}
+
+void TownNameClick(Game& g, int k) {
+  SetDeparture(g, k, 3);
+  g.ui().SetVisible(MainControl::lblDepart, 0, false);
+}

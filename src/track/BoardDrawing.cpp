@@ -1,0 +1,85 @@
+#include "track/BoardDrawing.h"
+
+namespace {
+constexpr int kTile = 180;
+constexpr int kSwitchSquare = 45;
+
+struct Offset {
+  int dx, dy;
+};
+constexpr Offset kSwitchOffsets[5] = {{0, 0}, {68, 0}, {135, 68}, {68, 135}, {0, 68}};
+
+int SideIndex(char letter) {
+  switch (letter) {
+    case 'U': return SideU;
+    case 'R': return SideR;
+    case 'D': return SideD;
+    case 'L': return SideL;
+    default: return 0;
+  }
+}
+
+bool InSet(int piece, std::initializer_list<int> set) {
+  for (int p : set)
+    if (p == piece) return true;
+  return false;
+}
+}  // namespace
+
+int SwitchKind(int a, int b) {
+  if (InSet(a, {1, 2, 3, 6}) && InSet(b, {1, 2, 3, 6})) return 1;
+  if (InSet(a, {1, 2, 4, 5}) && InSet(b, {1, 2, 4, 5})) return 2;
+  return 3;
+}
+
+PieceFlags PiecesOfCode(int code) {
+  static constexpr int kPatterns[16] = {0b0000, 0b1000, 0b0100, 0b0010, 0b0001, 0b1100,
+                                        0b1010, 0b1001, 0b0110, 0b0101, 0b0011, 0b1110,
+                                        0b1101, 0b1011, 0b0111, 0b1111};
+  PieceFlags f{};
+  const int bits = kPatterns[code % 16];
+  f[1] = (code / 16) & 1;
+  f[2] = (code / 16) & 2;
+  f[3] = bits & 8;
+  f[4] = bits & 4;
+  f[5] = bits & 2;
+  f[6] = bits & 1;
+  return f;
+}
+
+void PaintJunction(Game& g, int column, int row) {
+  const int code = TrackCode(g.state.Grid.Rails[column][row]);
+  PaintRails(g, code, column, row);
+  PaintSwitches(g, code, column, row);
+}
+
+void PaintRails(Game& g, int code, int column, int row) {
+  const int tileColumn = code % 16;
+  const int tileRow = code / 16;
+  g.ui().Copy(Surface::picRails, kTile * tileColumn, kTile * tileRow, kTile, kTile, Surface::picGround,
+              90 + kTile * column, kTile * row);
+  g.ui().Refresh(Surface::picGround);
+}
+
+void PaintSwitches(Game& g, int code, int column, int row) {
+  const PieceFlags pieces = PiecesOfCode(code);
+  for (int side = 1; side <= 4; ++side) {
+    int found[3];
+    int n = 0;
+    for (int p : BranchesAt(side))
+      if (pieces[p]) found[n++] = p;
+    if (n == 2) PaintSwitch(g, column, row, SideLetter(side), SwitchKind(found[0], found[1]));
+  }
+}
+
+void PaintSwitch(Game& g, int column, int row, char sideLetter, int kind) {
+  const int side = SideIndex(sideLetter);
+  if (side == 0) return;
+  char& state = g.state.Grid.Switches[column][row][side];
+  if (state == 'N') state = 'L';
+  const int stateRow = state == 'L' ? 1 : 2;
+  const Offset o = kSwitchOffsets[side];
+  g.ui().Copy(Surface::picSwitches, o.dx + kTile * (kind - 1), o.dy + kTile * stateRow, kSwitchSquare,
+              kSwitchSquare, Surface::picGround, 90 + kTile * column + o.dx, kTile * row + o.dy);
+  g.ui().Refresh(Surface::picGround);
+}

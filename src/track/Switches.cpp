@@ -1,0 +1,19 @@
+#include "track/Switches.h"
+
+#include "track/BoardDrawing.h"
+
+void BoardClick(Game& g, int x, int y) {
+  const Cell cell = CellFromPoint(x, y);
+  if (cell.column == -1) return;
+  ToggleSwitch(g, cell.column, cell.row, x, y);
+}
+
+void ToggleSwitch(Game& g, int column, int row, int px, int py) {
+  const int side = SideAtPoint(column, row, px, py);
+  if (side == -1) return;
+  char& state = g.state.Grid.Switches[column][row][side];
+  if (state == 'N') return;
+  g.Play("switch");
+  state = state == 'L' ? 'R' : 'L';
+  PaintJunction(g, column, row);
+}
