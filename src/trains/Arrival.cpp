@@ -1,0 +1,40 @@
+// A train at a town's stop point: paid and removed at the right town, fined
+// and sent back at a wrong one.
+#include "game/Money.h"
+#include "towns/Towns.h"
+#include "trains/Motion.h"
+#include "trains/Trains.h"
+
+void CheckArrival(Game& g, int slot, int townSlot) {
+  GameState& s = g.state;
+  if (!TrainLive(s, slot)) return;
+  Train& t = s.Trains[slot];
+  // A young train is still at or near its own town's stop point.
+  if (t.Age < 100) return;
+  if (townSlot < 1 || townSlot > kTownSlots || !s.Towns[townSlot].Open) return;
+
+  Point16 origin = TownSlotOrigin(townSlot);
+  int stopX = townSlot <= 3 ? origin.x : origin.x + 60;
+  if (t.X != stopX || t.Y != origin.y + 74) return;
+
+  bool right = t.Destination == 0 || t.Destination == 7 || t.Destination == townSlot;
+  if (right) {
+    g.Play("dinky");
+    if (t.Destination < 7) {
+      AddMoney(g, 5);
+      AddScore(g, 10);
+    }
+    if (t.Destination == 0) {
+      AddMoney(g, 15);
+      AddScore(g, 30);
+    }
+    RemoveTrain(g, slot);
+    return;
+  }
+
+  AddMoney(g, -10);
+  // Still InTown, so the decision TurnBack takes next leaves it on the
+  // town's track; then it is judged again at the gate on its way out.
+  TurnBack(g, slot);
+  if (TrainLive(s, slot)) t.InTown = false;
+}

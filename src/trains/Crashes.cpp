@@ -1,0 +1,92 @@
+// Collisions, crash sites, repairs and breakdowns.
+#include <cstdlib>
+#include <string>
+
+#include "game/Money.h"
+#include "trains/Motion.h"
+#include "trains/Trains.h"
+
+void CheckCollision(Game& g, int i, int j) {
+  GameState& s = g.state;
+  if (i == j || !TrainLive(s, i) || !TrainLive(s, j)) return;
+  const Train& a = s.Trains[i];
+  const Train& b = s.Trains[j];
+  // Only trains on the same rail piece of the same junction meet.
+  if (a.PieceKey.Empty() || b.PieceKey.Empty() || !(a.PieceKey == b.PieceKey)) return;
+  if (std::abs(a.X - b.X) >= 20 || std::abs(a.Y - b.Y) >= 20) return;
+  g.Play("blowup");
+  CreateCrashSite(g, i);
+  RemoveTrain(g, i);
+  RemoveTrain(g, j);
+  AddMoney(g, -80);
+}
+
+int FreeCrashSlot(const GameState& s) {
+  for (int site = 1; site <= kCrashSlots; ++site)
+    if (!s.CrashSites[site].InUse) return site;
+  return -1;
+}
+
+void CreateCrashSite(Game& g, int trainSlot) {
+  GameState& s = g.state;
+  if (!TrainLive(s, trainSlot)) return;
+  int site = FreeCrashSlot(s);
+  if (site == -1) return;  // no room: no site, and no repair train is called
+  const Train& t = s.Trains[trainSlot];
+  CrashSite& c = s.CrashSites[site];
+  c.InUse = true;
+  c.X = static_cast<int16_t>(t.X + 7);
+  c.Y = static_cast<int16_t>(t.Y + 7);
+  Screen& ui = g.ui();
+  ui.CreateElement(MainControl::imgCrash, site);
+  ui.Move(MainControl::imgCrash, site, c.X, c.Y);
+  ui.SetVisible(MainControl::imgCrash, site, true);
+  ui.SetToolTip(MainControl::imgCrash, site, "crash #" + std::to_string(site));
+  s.RepairPending = true;
+}
+
+void RemoveCrashSite(Game& g, int crashSlot) {
+  GameState& s = g.state;
+  if (crashSlot < 1 || crashSlot > kCrashSlots || !s.CrashSites[crashSlot].InUse) return;
+  CrashSite& c = s.CrashSites[crashSlot];
+  c.InUse = false;
+  c.X = 0;
+  c.Y = 0;
+  g.ui().DestroyElement(MainControl::imgCrash, crashSlot);
+}
+
+void CheckCrashSites(Game& g, int slot) {
+  GameState& s = g.state;
+  if (!TrainLive(s, slot)) return;
+  Train& t = s.Trains[slot];
+  for (int site = 1; site <= kCrashSlots; ++site) {
+    const CrashSite& c = s.CrashSites[site];
+    if (!c.InUse || t.X + 7 != c.X || t.Y + 7 != c.Y) continue;
+    if (t.Destination == 7) {
+      // Arrival sets 800, 800 ticks count it down, the next clears the site:
+      // the repair train stands for 801 ticks.
+      if (t.RepairWait == -1) {
+        t.RepairWait = 800;
+      } else if (t.RepairWait > 0) {
+        --t.RepairWait;
+      } else {
+        RemoveCrashSite(g, site);
+        g.Play("repair");
+        t.RepairWait = -1;
+      }
+    } else {
+      g.Play("blowup");
+      AddMoney(g, -20);
+      RemoveTrain(g, slot);
+      return;
+    }
+  }
+}
+
+void CheckBreakdown(Game& g, int slot) {
+  GameState& s = g.state;
+  if (!TrainLive(s, slot)) return;
+  // The chance is drawn only for an old train in January.
+  if (s.CalendarMonth != 1 || s.Trains[slot].Age <= 1000) return;
+  if (RandomInt(s, 1000, 1) == 1) CreateCrashSite(g, slot);
+}

@@ -1,0 +1,90 @@
+// Train slots: creation at a town, the locomotive pictures, removal.
+#include <cstdio>
+
+#include "trains/Motion.h"
+#include "trains/Trains.h"
+#include "towns/Towns.h"
+
+int FreeTrainSlot(const GameState& s) {
+  for (int slot = 1; slot <= kTrainSlots; ++slot)
+    if (!s.Trains[slot].InUse) return slot;
+  return -1;
+}
+
+std::string LocoPicturePath(int destination, int pictureIndex) {
+  char name[32];
+  std::snprintf(name, sizeof name, "pic/loco/%d%02d.gif", destination, pictureIndex);
+  return name;
+}
+
+void CreateTrain(Game& g, int townSlot) {
+  GameState& s = g.state;
+  Point16 origin = TownSlotOrigin(townSlot);
+  int slot = FreeTrainSlot(s);
+  if (slot == -1) return;
+
+  // The kind is settled before the slot is taken: an ordinary train with no
+  // other open town to go to is not created at all (no sound, slot stays
+  // free), since a destination outside 1..6 could never be reached.
+  int16_t destination;
+  const char* sound;
+  if (s.RepairPending) {
+    s.RepairPending = false;
+    destination = 7;
+    sound = "engineering";
+  } else if (RandomInt(s, 10, 1) == 1) {
+    destination = 0;
+    sound = "alarm";
+  } else {
+    destination = PickTown(s, true, townSlot);
+    if (destination < 1 || destination > kTownSlots) return;
+    sound = "horn";
+  }
+
+  Train& t = s.Trains[slot];
+  t.InUse = true;
+  t.Name = "Tollivar";
+  t.Destination = destination;
+  g.Play(sound);
+
+  t.X = origin.x;
+  t.Y = static_cast<int16_t>(origin.y + 74);
+  t.Heading = 18;
+  t.Backwards = false;
+  t.InTown = false;
+  t.Age = 0;
+  t.Turn.Clear();
+  t.TurnSide.Clear();
+  t.ArcX = 0;
+  t.ArcY = 0;
+  t.Angle = t.EndAngle = t.StartAngle = 0;
+  t.RepairWait = -1;
+  // Keys of the slot's previous train must not survive: a stale PieceKey
+  // could make the new train collide before its first move.
+  t.PieceKey.Clear();
+  t.ZoneKey.Clear();
+  if (townSlot > 3) {
+    t.Heading = 6;
+    t.X = static_cast<int16_t>(origin.x + 63);
+  }
+
+  Screen& ui = g.ui();
+  ui.CreateElement(MainControl::imgTrain, slot);
+  ui.SetToolTip(MainControl::imgTrain, slot, t.Name);
+  ui.SetPictureFile(MainControl::imgTrain, slot, g.Path(LocoPicturePath(t.Destination, t.Heading)));
+  ui.Move(MainControl::imgTrain, slot, t.X, t.Y);
+  ui.SetVisible(MainControl::imgTrain, slot, true);
+}
+
+void RemoveTrain(Game& g, int slot) {
+  GameState& s = g.state;
+  if (!TrainLive(s, slot)) return;
+  Train& t = s.Trains[slot];
+  t.InUse = false;
+  t.Name.clear();
+  t.Destination = 0;
+  t.X = 0;
+  t.Y = 0;
+  t.Age = 0;
+  g.ui().DestroyElement(MainControl::imgTrain, slot);
+}
