@@ -11,4 +11,5 @@ struct ScoreEntry {
   int16_t d = 0;
   int16_t m = 0;
   int16_t y = 0;
+  friend bool operator==(const ScoreEntry&, const ScoreEntry&) = default;
 };

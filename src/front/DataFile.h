@@ -1,0 +1,29 @@
+#pragma once
+// Reading and writing the two small data files beside the program (the
+// score file and the settings file). Both are written whole, in binary mode,
+// and replaced atomically so that a crash or a full disk during a save
+// leaves the old file whole.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/Game.h"
+
+// Relative paths of the data files inside the program's folder.
+inline constexpr std::string_view kScoreFile = "dat/score.dat";
+inline constexpr std::string_view kSettingsFile = "dat/config.dat";
+
+// The whole content of a file, or nothing when it is missing, unreadable or
+// far larger than any data file of the game can be.
+std::optional<std::string> ReadDataFile(const std::string& path);
+
+// Writes bytes to a temporary file in the same folder, flushes it to disk and
+// renames it over path. Creates the last folder of path when it is missing
+// (never the program's folder itself). False when anything failed; the old
+// file is then untouched and no temporary file is left behind.
+bool WriteDataFileAtomically(const std::string& path, std::string_view bytes);
+
+// Writes a data file of the program's folder. When it cannot be written the
+// player is told once per run (per program folder) that scores and settings
+// cannot be saved; the game goes on either way.
+void SaveDataFile(Game& g, std::string_view relative, std::string_view bytes);

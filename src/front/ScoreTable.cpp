@@ -1,0 +1,183 @@
+#include "front/ScoreTable.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <vector>
+
+#include "front/DataFile.h"
+#include "game/Calendar.h"
+
+namespace {
+constexpr int kRowTop = 72;     // top of the hidden template row
+constexpr int kRowPitch = 18;   // row r lies at kRowTop + kRowPitch * r
+
+struct Column {
+  FrontControl control;
+  int left;
+};
+// Left edges of the four column templates, in the order rows are filled.
+constexpr Column kColumns[] = {
+    {FrontControl::lblPlace, 104},
+    {FrontControl::lblPlayer, 136},
+    {FrontControl::lblScore, 224},
+    {FrontControl::lblDate, 280},
+};
+
+// Drops blanks and tabs on both sides.
+std::string_view TrimField(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+bool ParseInt16(std::string_view s, int16_t& out) {
+  s = TrimField(s);
+  int value = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return false;
+  if (value < -32768 || value > 32767) return false;
+  out = static_cast<int16_t>(value);
+  return true;
+}
+
+bool IsControl(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 0x20 || u == 0x7F;
+}
+
+// Splits into lines at LF; a CR before the LF belongs to the line end.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    std::size_t lf = text.find('\n');
+    std::string_view line = text.substr(0, lf);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (lf == std::string_view::npos) break;
+    text.remove_prefix(lf + 1);
+  }
+  return lines;
+}
+
+bool ParseRow(std::string_view line, ScoreEntry& e) {
+  std::string_view fields[6];
+  int n = 0;
+  while (true) {
+    std::size_t comma = line.find(',');
+    if (n == 6) return false;  // more than six fields
+    fields[n++] = line.substr(0, comma);
+    if (comma == std::string_view::npos) break;
+    line.remove_prefix(comma + 1);
+  }
+  if (n != 6) return false;
+  const std::string_view name = TrimField(fields[1]);
+  for (char c : name)
+    if (IsControl(c)) return false;
+  ScoreEntry r;
+  r.name = std::string(name);
+  if (!ParseInt16(fields[0], r.nr) || !ParseInt16(fields[2], r.score) || !ParseInt16(fields[3], r.d) ||
+      !ParseInt16(fields[4], r.m) || !ParseInt16(fields[5], r.y))
+    return false;
+  e = std::move(r);
+  return true;
+}
+}  // namespace
+
+int16_t WhichPlace(const GameState& s) {
+  int16_t place = 0;
+  for (int r = kScoreRows; r >= 1; --r)
+    if (s.Score > s.ScoreTable[r].score) place = static_cast<int16_t>(r);
+  return place;
+}
+
+void EnterScore(Game& g) {
+  GameState& s = g.state;
+  const int16_t row = WhichPlace(s);
+  if (row != 0) {
+    g.Play("chacha");
+    for (int r = kScoreRows; r >= row + 1; --r) {
+      s.ScoreTable[r] = s.ScoreTable[r - 1];
+      s.ScoreTable[r].nr = static_cast<int16_t>(s.ScoreTable[r].nr + 1);
+    }
+    const Date today = g.today ? g.today() : Date{};
+    ScoreEntry& e = s.ScoreTable[row];
+    e.name = s.PlayerName;
+    e.score = s.Score;
+    e.d = static_cast<int16_t>(today.day);
+    e.m = static_cast<int16_t>(today.month);
+    e.y = static_cast<int16_t>(today.year);
+  }
+  s.Place = row;
+}
+
+ScoreRows DefaultScoreTable() {
+  struct Seed {
+    const char* name;
+    int16_t score, d, m, y;
+  };
+  static constexpr Seed kSeeds[kScoreRows] = {
+      {"Ada", 500, 14, 3, 2024},   {"Bertram", 400, 2, 5, 2024}, {"Clara", 320, 21, 6, 2024},
+      {"Desmond", 250, 9, 7, 2024}, {"Edith", 200, 30, 8, 2024}, {"Fergus", 150, 17, 9, 2024},
+      {"Greta", 100, 5, 10, 2024},  {"Horace", 70, 23, 11, 2024}, {"Ivy", 40, 11, 12, 2024},
+      {"Jasper", 20, 1, 1, 2025},
+  };
+  ScoreRows rows{};
+  for (int r = 1; r <= kScoreRows; ++r) {
+    const Seed& s = kSeeds[r - 1];
+    rows[r] = ScoreEntry{static_cast<int16_t>(r), s.name, s.score, s.d, s.m, s.y};
+  }
+  return rows;
+}
+
+std::string FormatScoreFile(const ScoreRows& rows) {
+  std::string out = "nr\tname\t\tscore\td\tm\ty\r\n\r\n";
+  for (int r = 1; r <= kScoreRows; ++r) {
+    const ScoreEntry& e = rows[r];
+    out += std::to_string(e.nr) + ",\t" + e.name + ",\t\t" + std::to_string(e.score) + ",\t" +
+           std::to_string(e.d) + ",\t" + std::to_string(e.m) + ",\t";
+    // The year is written as a printed number: sign place, digits, blank.
+    out += (e.y < 0 ? "-" : " ") + std::to_string(std::abs(static_cast<int>(e.y))) + " \r\n";
+  }
+  return out;
+}
+
+bool ParseScoreFile(std::string_view text, ScoreRows& rows) {
+  const std::vector<std::string_view> lines = SplitLines(text);
+  if (lines.size() < 2 + kScoreRows) return false;
+  ScoreRows read = rows;
+  for (int r = 1; r <= kScoreRows; ++r)
+    if (!ParseRow(lines[1 + r], read[r])) return false;
+  rows = std::move(read);
+  return true;
+}
+
+void LoadScores(Game& g) {
+  ScoreRows& rows = g.state.ScoreTable;
+  const auto text = ReadDataFile(g.Path(kScoreFile));
+  if (!text || !ParseScoreFile(*text, rows)) rows = DefaultScoreTable();
+}
+
+void SaveScores(Game& g) { SaveDataFile(g, kScoreFile, FormatScoreFile(g.state.ScoreTable)); }
+
+std::string PlaceCaption(int row) { return std::to_string(row) + "  "; }
+std::string PlayerCaption(const ScoreEntry& e) { return "  " + e.name; }
+std::string ScoreCaption(const ScoreEntry& e) { return std::to_string(e.score) + "  "; }
+std::string DateCaption(const ScoreEntry& e) {
+  return std::to_string(e.d) + " " + MonthName(e.m) + " " + std::to_string(e.y) + "  ";
+}
+
+void FillScoreTable(Game& g) {
+  const GameState& s = g.state;
+  Screen& ui = g.ui();
+  for (int r = 1; r <= kScoreRows; ++r) {
+    const ScoreEntry& e = s.ScoreTable[r];
+    const std::string texts[] = {PlaceCaption(r), PlayerCaption(e), ScoreCaption(e), DateCaption(e)};
+    for (int c = 0; c < 4; ++c) {
+      ui.CreateElement(kColumns[c].control, r);
+      ui.Move(kColumns[c].control, r, kColumns[c].left, kRowTop + kRowPitch * r);
+      ui.SetText(kColumns[c].control, r, texts[c]);
+    }
+  }
+  if (s.Place >= 1 && s.Place <= kScoreRows)
+    for (const Column& c : kColumns) ui.SetBackColor(c.control, s.Place, colours::kBlack);
+}

@@ -1,0 +1,100 @@
+#include "front/Settings.h"
+
+#include "front/DataFile.h"
+#include "game/Flow.h"
+
+namespace {
+// One field as the settings file is read: from the first character that is
+// not a blank or tab up to the next comma or line end, which is consumed.
+std::string_view NextField(std::string_view& text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  const std::size_t end = text.find_first_of(",\r\n");
+  std::string_view field = text.substr(0, end);
+  if (end == std::string_view::npos) {
+    text = {};
+  } else {
+    text.remove_prefix(end);
+    if (text.substr(0, 2) == "\r\n")
+      text.remove_prefix(2);
+    else
+      text.remove_prefix(1);
+  }
+  return field;
+}
+
+// Every occurrence of tag removed, scanning once from the left.
+std::string RemoveAll(std::string_view text, std::string_view tag) {
+  std::string out;
+  std::size_t pos = 0;
+  while (true) {
+    std::size_t hit = text.find(tag, pos);
+    if (hit == std::string_view::npos) break;
+    out.append(text.substr(pos, hit - pos));
+    pos = hit + tag.size();
+  }
+  out.append(text.substr(pos));
+  return out;
+}
+
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
+
+std::string CleanPlayerName(std::string_view typed) {
+  std::string name;
+  for (char c : typed) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == ',' || u < 0x20 || u == 0x7F) continue;
+    name += c;
+  }
+  std::size_t first = 0;
+  while (first < name.size() && (name[first] == ' ' || name[first] == '"')) ++first;
+  name.erase(0, first);
+
+  std::size_t chars = 0, cut = 0;
+  for (; cut < name.size(); ++cut) {
+    if (IsUtf8Continuation(name[cut])) continue;
+    if (chars == kMaxNameLength) break;
+    ++chars;
+  }
+  name.resize(cut);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
+std::string FormatSettingsFile(const Settings& s) {
+  return "[name]\t\t" + s.name + "\r\n[sound]\t\t" + (s.soundOn ? "on" : "off") + "\r\n\r\n";
+}
+
+Settings ParseSettingsFile(std::string_view text) {
+  const std::string_view first = NextField(text);
+  const std::string_view second = NextField(text);
+  Settings s;
+  s.name = RemoveAll(first, "[name]\t\t");
+  s.soundOn = RemoveAll(second, "[sound]\t\t") == "on";
+  return s;
+}
+
+void LoadSettings(Game& g) {
+  const auto text = ReadDataFile(g.Path(kSettingsFile));
+  // No file yet (first run) or nothing in it: a new player with sound on.
+  const Settings s = (text && !text->empty()) ? ParseSettingsFile(*text) : Settings{};
+  g.state.PlayerName = CleanPlayerName(s.name);
+  g.state.SoundOn = s.soundOn;
+}
+
+void SaveSettings(Game& g) {
+  SaveDataFile(g, kSettingsFile, FormatSettingsFile(Settings{g.state.PlayerName, g.state.SoundOn}));
+}
+
+void TakePlayerName(Game& g) {
+  Screen& ui = g.ui();
+  g.state.PlayerName = CleanPlayerName(ui.Text(FrontControl::txtName, 0));
+  // The player closed the main window: showing the name opens it again,
+  // with a fresh game whose clocks stand.
+  if (!ui.MainWindowOpen()) {
+    ui.BuildMainWindow();
+    NewGameSequence(g);
+  }
+  ui.SetText(MainControl::lblName, 0, g.state.PlayerName);
+  SaveSettings(g);
+}

@@ -1,0 +1,229 @@
+// The settings file, the player's name as kept, and saving into a folder
+// that cannot be written.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "FakeScreen.h"
+#include "front/ScoreTable.h"
+#include "front/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct TempFolder {
+  fs::path path;
+  TempFolder() {
+    char name[] = "/tmp/tollivar-settings-XXXXXX";
+    path = mkdtemp(name);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+int FilesIn(const fs::path& folder) {
+  int n = 0;
+  for ([[maybe_unused]] auto& e : fs::directory_iterator(folder)) ++n;
+  return n;
+}
+}  // namespace
+
+TEST(Settings, WritesExactBytesAndReadsThemBack) {
+  struct Case {
+    const char* name;
+    bool soundOn;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"Ann", true, "[name]\t\tAnn\r\n[sound]\t\ton\r\n\r\n"},
+      {"", false, "[name]\t\t\r\n[sound]\t\toff\r\n\r\n"},
+  };
+  EXPECT_EQ(cases[0].bytes.size(), 28u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    FakeGame fg;
+    fg.game.programFolder = folder.path;
+    fg.state().PlayerName = c.name;
+    fg.state().SoundOn = c.soundOn;
+    SaveSettings(fg.game);
+    EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), c.bytes);
+
+    FakeGame next;
+    next.game.programFolder = folder.path;
+    next.state().SoundOn = !c.soundOn;
+    next.state().PlayerName = "stale";
+    LoadSettings(next.game);
+    EXPECT_EQ(next.state().PlayerName, c.name);
+    EXPECT_EQ(next.state().SoundOn, c.soundOn);
+  }
+}
+
+TEST(Settings, ReadsNameAndSound) {
+  struct Case {
+    std::optional<std::string> file;  // nullopt: no file
+    std::string name;
+    bool soundOn;
+  };
+  const Case cases[] = {
+      {std::nullopt, "", true},
+      {std::string(), "", true},
+      {"[name]\t\tAnn\r\n[sound]\t\tOn\r\n\r\n", "Ann", false},
+      {"[name]\t\tAnn\r\n[sound]\t\tON\r\n\r\n", "Ann", false},
+      {"[name]\t\tAnn\r\n[sound]\t\toff\r\n\r\n", "Ann", false},
+      {"[name]\t\tAnn\n[sound]\t\ton\n", "Ann", true},
+      {" \t[name]\t\tAnn\r\n  [sound]\t\ton\r\n", "Ann", true},
+      {"[name]\t\t[name]\t\tBo\r\n[sound]\t\ton\r\n", "Bo", true},
+      // A comma ends the first field; the second starts after it.
+      {"[name]\t\tA,on\r\n[sound]\t\toff\r\n", "A", true},
+      // A hand-edited name is kept as the game keeps typed names.
+      {"[name]\t\t\"Ann  \r\n[sound]\t\ton\r\n", "Ann", true},
+      {"\x01\xff[name]\x7f\t\tZ\r\n", "\xff[name]Z", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.value_or("(missing)"));
+    TempFolder folder;
+    FakeGame fg;
+    fg.game.programFolder = folder.path;
+    if (c.file) WriteFile(folder.path / "dat/config.dat", *c.file);
+    LoadSettings(fg.game);
+    EXPECT_EQ(fg.state().PlayerName, c.name);
+    EXPECT_EQ(fg.state().SoundOn, c.soundOn);
+  }
+}
+
+TEST(Settings, CleanPlayerNameKeepsWhatBothFilesCarry) {
+  struct Case {
+    std::string typed, kept;
+  };
+  const Case cases[] = {
+      {"Ann", "Ann"},
+      {"  Ann Lee  ", "Ann Lee"},
+      {"Ann, Lee", "Ann Lee"},
+      {"An\tn\r\n", "Ann"},
+      {"\"\" Ann\"", "Ann\""},
+      {"[name]\t\tBo", "[name]Bo"},
+      {"", ""},
+      {"   ", ""},
+      {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
+      {"abcdefghijklmnopqrs ", "abcdefghijklmnopqrs"},
+      // 19 letters then a two-byte character: kept whole as the twentieth.
+      {"abcdefghijklmnopqrs\xc3\xabxyz", "abcdefghijklmnopqrs\xc3\xab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(CleanPlayerName(c.typed), c.kept);
+  }
+}
+
+// A typed name with every troublesome character ends up as one name that
+// both files carry and give back unchanged.
+TEST(Settings, TakenNameSurvivesBothFiles) {
+  TempFolder folder;
+  FakeGame fg;
+  fg.game.programFolder = folder.path;
+  fg.state().SoundOn = true;
+  fg.screen.F(FrontControl::txtName).text = " \"Ann,\tLee\r\n ";
+  TakePlayerName(fg.game);
+  EXPECT_EQ(fg.state().PlayerName, "AnnLee");
+  EXPECT_EQ(fg.screen.M(MainControl::lblName).text, "AnnLee");
+  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tAnnLee\r\n[sound]\t\ton\r\n\r\n");
+
+  fg.state().ScoreTable = DefaultScoreTable();
+  fg.state().Score = 30000;
+  EnterScore(fg.game);
+  SaveScores(fg.game);
+
+  FakeGame next;
+  next.game.programFolder = folder.path;
+  LoadSettings(next.game);
+  LoadScores(next.game);
+  EXPECT_EQ(next.state().PlayerName, "AnnLee");
+  EXPECT_EQ(next.state().ScoreTable[1].name, "AnnLee");
+  EXPECT_EQ(next.state().ScoreTable, fg.state().ScoreTable);
+}
+
+TEST(Settings, UnwritableFolderIsToldOnceAndPlayGoesOn) {
+  struct Case {
+    const char* what;
+    void (*prepare)(const fs::path& folder);
+    std::string programFolder;  // relative to the temp folder
+  };
+  const Case cases[] = {
+      // The program's "folder" is a file: dat/ cannot be made (even by root).
+      {"folder is a file", [](const fs::path& f) { WriteFile(f / "prog", "x"); }, "prog"},
+      // Both data files are folders: nothing can be renamed over them.
+      {"files are folders",
+       [](const fs::path& f) {
+         fs::create_directories(f / "dat/score.dat/x");
+         fs::create_directories(f / "dat/config.dat/x");
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    c.prepare(folder.path);
+    FakeGame fg;
+    fg.game.programFolder = (folder.path / c.programFolder).string();
+    if (fg.game.programFolder.back() == '/') fg.game.programFolder.pop_back();
+    fg.state().ScoreTable = DefaultScoreTable();
+    SaveSettings(fg.game);
+    SaveScores(fg.game);
+    TakePlayerName(fg.game);
+    ASSERT_EQ(fg.screen.notices.size(), 1u);
+    EXPECT_NE(fg.screen.notices[0].find("cannot"), std::string::npos);
+    if (fs::is_directory(folder.path / "dat")) {
+      EXPECT_EQ(FilesIn(folder.path / "dat"), 2);  // no temp files left
+    }
+  }
+}
+
+// A disk that fills up during a save: the old file stays whole and no
+// temporary file is left. The file size limit stands in for the full disk.
+TEST(Settings, FailedSaveLeavesOldFileWhole) {
+  TempFolder folder;
+  FakeGame fg;
+  fg.game.programFolder = folder.path;
+  const std::string old = "[name]\t\tOld\r\n[sound]\t\toff\r\n\r\n";
+  WriteFile(folder.path / "dat/config.dat", old);
+
+  fg.state().PlayerName = "A much longer name";
+  fg.state().SoundOn = true;
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 10;
+  setrlimit(RLIMIT_FSIZE, &small);
+  SaveSettings(fg.game);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), old);
+  EXPECT_EQ(FilesIn(folder.path / "dat"), 1);
+  EXPECT_EQ(fg.screen.notices.size(), 1u);
+
+  SaveSettings(fg.game);
+  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tA much longer name\r\n[sound]\t\ton\r\n\r\n");
+}
