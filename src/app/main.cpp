@@ -1,8 +1,18 @@
 // Starts the game: the main window opens first and prepares a game; the
 // front screen stands above it until Play.
 #include <QApplication>
+#include <QStyleFactory>
+
+#include "ui/GameApp.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName("Tollivar");
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // The program ends through Exit; closing the main window leaves the front screen.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  GameApp game(QCoreApplication::applicationDirPath().toStdString());
+  game.Start();
+  return QApplication::exec();
 }

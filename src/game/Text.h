@@ -27,6 +27,7 @@ class ShortText {
 
   friend bool operator==(const ShortText& a, const ShortText& b) { return a.View() == b.View(); }
   friend bool operator==(const ShortText& a, std::string_view b) { return a.View() == b; }
+  friend bool operator==(const ShortText& a, const char* b) { return a.View() == std::string_view(b); }
 
  private:
   char buf_[N] = {};

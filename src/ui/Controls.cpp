@@ -1,0 +1,39 @@
+#include "ui/Controls.h"
+
+QFont GameFont() {
+  QFont f("DejaVu Sans");
+  f.setPixelSize(10);
+  f.setStyleHint(QFont::SansSerif);
+  return f;
+}
+
+void ClickLabel::SetColours(Rgb text, Rgb back) {
+  QPalette pal = palette();
+  pal.setColor(QPalette::WindowText, ToQColor(text));
+  pal.setColor(QPalette::Window, ToQColor(back));
+  setPalette(pal);
+  setAutoFillBackground(true);
+}
+
+ClickLabel* ClickLabel::CloneHidden(QWidget* parent) const {
+  auto* e = new ClickLabel(parent);
+  e->hide();
+  e->setGeometry(geometry());
+  e->setPalette(palette());
+  e->setAutoFillBackground(autoFillBackground());
+  e->setFont(font());
+  e->setAlignment(alignment());
+  e->setText(text());
+  e->setPixmap(pixmap());
+  e->setToolTip(toolTip());
+  e->setAttribute(Qt::WA_TransparentForMouseEvents, testAttribute(Qt::WA_TransparentForMouseEvents));
+  e->setEnabled(isEnabled());
+  return e;
+}
+
+ImageSurface::ImageSurface(QWidget* parent, QSize size, Rgb fill)
+    : QWidget(parent), image(size, QImage::Format_RGB32) {
+  image.fill(ToQColor(fill));
+  setFixedSize(size);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}

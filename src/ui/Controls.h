@@ -1,0 +1,60 @@
+#pragma once
+// Small widgets behind the game's controls: labels and images that report
+// clicks, and drawing surfaces that keep their pixels.
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+#include <functional>
+
+#include "game/Screen.h"
+
+inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+inline Rgb ToRgb(const QColor& c) {
+  return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
+}
+
+// The one font of every text: small DejaVu Sans, so 15-pixel labels fit.
+QFont GameFont();
+
+// A label or image control. A click is a button released over it.
+class ClickLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> onClick;
+
+  void SetColours(Rgb text, Rgb back);
+  Rgb TextColour() const { return ToRgb(palette().color(QPalette::WindowText)); }
+  // A hidden copy of this control, with its place, size, colours,
+  // alignment, text, picture and mouse behaviour.
+  ClickLabel* CloneHidden(QWidget* parent) const;
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (onClick && rect().contains(e->position().toPoint())) onClick();
+    QLabel::mouseReleaseEvent(e);
+  }
+};
+
+// A drawing surface that keeps its image: copies land in `image`, and its
+// paint event shows the image as it stands.
+class ImageSurface : public QWidget {
+ public:
+  ImageSurface(QWidget* parent, QSize size, Rgb fill);
+  QImage image;
+  std::function<void(QPoint)> onRelease;
+  std::function<void(QPoint)> onMove;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawImage(0, 0, image);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (onRelease) onRelease(e->position().toPoint());
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    if (onMove) onMove(e->position().toPoint());
+  }
+};

@@ -1,0 +1,38 @@
+#pragma once
+// frmScore: the borderless front screen with its menu and score-table views.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <map>
+
+#include "game/Game.h"
+#include "ui/Controls.h"
+
+class FrontWindow : public QWidget {
+ public:
+  explicit FrontWindow(Game& game);
+
+  QWidget* Control(FrontControl c, int index) const;
+  void CreateElement(FrontControl array, int index);
+  void SetBackdrop(Backdrop b);
+  void FocusFirst();
+  QLineEdit* NameBox() const { return name_; }
+  // Marks a close that the game asks for (Play, Exit).
+  void CloseQuietly();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  ClickLabel* MakeLabel(FrontControl c, QRect r, const char* text, Qt::Alignment align);
+  QPushButton* MakeButton(FrontControl c, QRect r, const char* text);
+
+  Game& game_;
+  ClickLabel* backdrop_ = nullptr;
+  QLineEdit* name_ = nullptr;
+  std::map<FrontControl, QWidget*> controls_;
+  std::map<std::pair<FrontControl, int>, ClickLabel*> elements_;
+  bool quietClose_ = false;
+};
+
+const char* ControlName(FrontControl c);

@@ -1,0 +1,28 @@
+#pragma once
+// The running program: the game state, the screen, the sound output, and
+// the first main window with its new-game sequence.
+#include <memory>
+#include <string>
+
+#include "game/Game.h"
+#include "ui/QtScreen.h"
+
+class SoundEffects;
+
+class GameApp {
+ public:
+  // programFolder: where pic/, wav/ and dat/ lie (the executable's folder).
+  explicit GameApp(std::string programFolder);
+  ~GameApp();
+
+  // Opens the main window, whose new-game sequence opens the front screen.
+  void Start();
+
+  Game& game() { return game_; }
+  QtScreen& screen() { return *screen_; }
+
+ private:
+  Game game_;
+  std::unique_ptr<QtScreen> screen_;
+  std::unique_ptr<SoundEffects> sound_;
+};

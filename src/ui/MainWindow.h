@@ -1,0 +1,79 @@
+#pragma once
+// frmMain: the board with its pictures and labels, the status strip, and
+// the three clocks. Mouse events and clock ticks go to the rules.
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <map>
+
+#include "game/Game.h"
+#include "ui/Controls.h"
+
+class MainWindow : public QWidget {
+ public:
+  explicit MainWindow(Game& game);
+  ~MainWindow() override;
+
+  ImageSurface* board() const { return board_; }
+  ImageSurface* hilite() const { return hilite_; }
+  ImageSurface* paletteSurface() const { return palette_; }
+
+  // A single control or an array element; null when it does not exist.
+  QWidget* Control(MainControl c, int index) const;
+  ClickLabel* Label(MainControl c, int index) const;
+  void CreateElement(MainControl array, int index);
+  void DestroyElement(MainControl array, int index);
+
+  void SetClockPeriod(Clock c, int ms);
+  int ClockPeriod(Clock c) const { return clocks_[Index(c)].period; }
+  void SetClockEnabled(Clock c, bool on);
+  bool ClockEnabled(Clock c) const { return clocks_[Index(c)].enabled; }
+  // While a modal box waits, ticks are held back so that no handler runs
+  // inside another; the motion clock then starts afresh without a burst.
+  void HoldClocks(bool hold);
+  // The motion clock's due ticks, as its timer delivers them (public so
+  // tests and the tick-rate probe can drive it).
+  void MotionTimerFired();
+
+  // Marks a close that the game itself asks for (a rebuild), which must not
+  // end the game like a close by the player.
+  void CloseQuietly();
+  // Once closed (by the player or a rebuild) the window takes no more
+  // orders from the game, even before Qt has deleted it.
+  bool IsClosed() const { return closed_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  struct ClockState {
+    QTimer timer;
+    int period = 0;
+    bool enabled = true;  // the clocks exist enabled, with no period
+  };
+  static int Index(Clock c) { return static_cast<int>(c); }
+  void ApplyClock(Clock c);
+  ClickLabel* MakeLabel(QWidget* parent, MainControl c, QRect r, const char* text, Qt::Alignment align);
+  ClickLabel* MakeImage(QWidget* parent, MainControl c, QRect r, const QPixmap& picture);
+  QPushButton* MakeButton(MainControl c, QRect r, const char* text);
+  void Build();
+
+  Game& game_;
+  ImageSurface* board_ = nullptr;
+  ImageSurface* hilite_ = nullptr;
+  ImageSurface* palette_ = nullptr;
+  std::map<MainControl, QWidget*> controls_;
+  std::map<std::pair<MainControl, int>, ClickLabel*> elements_;
+  ClockState clocks_[3];
+  QElapsedTimer motionClock_;
+  qint64 motionDueNs_ = 0;
+  bool held_ = false;
+  bool quietClose_ = false;
+  bool closed_ = false;
+};
+
+// Template element index of each control array.
+int TemplateIndex(MainControl array);
+const char* ControlName(MainControl c);

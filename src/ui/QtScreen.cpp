@@ -1,0 +1,290 @@
+#include "ui/QtScreen.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+#include <QWindow>
+
+#include "ui/SpriteStore.h"
+
+namespace {
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QPixmap BuiltInPicture(MainControl c, const std::string& path) {
+  SpriteStore& store = SpriteStore::Instance();
+  switch (c) {
+    case MainControl::imgPause: return store.PauseButton(path.find("pause1") != std::string::npos);
+    case MainControl::imgSound: return store.SoundButton(path.find("sound1") != std::string::npos);
+    case MainControl::imgCrash: return store.CrashPicture();
+    default: return store.LocoTemplate();
+  }
+}
+}  // namespace
+
+QtScreen::~QtScreen() {
+  delete front_.data();
+  delete main_.data();
+}
+
+MainWindow* QtScreen::MainOpen() const {
+  MainWindow* m = main_.data();
+  return m && !m->IsClosed() ? m : nullptr;
+}
+
+void QtScreen::SetText(MainControl c, int index, std::string_view text) {
+  if (MainWindow* m = MainOpen())
+    if (ClickLabel* l = m->Label(c, index)) l->setText(Q(text));
+}
+
+std::string QtScreen::Text(MainControl c, int index) const {
+  if (MainWindow* m = MainOpen())
+    if (ClickLabel* l = m->Label(c, index)) return l->text().toStdString();
+  return {};
+}
+
+void QtScreen::SetTextColor(MainControl c, int index, Rgb colour) {
+  if (MainWindow* m = MainOpen())
+    if (ClickLabel* l = m->Label(c, index)) l->SetColours(colour, ToRgb(l->palette().color(QPalette::Window)));
+}
+
+Rgb QtScreen::TextColor(MainControl c, int index) const {
+  if (MainWindow* m = MainOpen())
+    if (ClickLabel* l = m->Label(c, index)) return l->TextColour();
+  return colours::kLabelText;
+}
+
+void QtScreen::SetVisible(MainControl c, int index, bool visible) {
+  if (MainWindow* m = MainOpen())
+    if (QWidget* w = m->Control(c, index)) w->setVisible(visible);
+}
+
+bool QtScreen::Visible(MainControl c, int index) const {
+  if (MainWindow* m = MainOpen())
+    if (QWidget* w = m->Control(c, index)) return !w->isHidden();
+  return false;
+}
+
+void QtScreen::Move(MainControl c, int index, int left, int top) {
+  if (MainWindow* m = MainOpen())
+    if (QWidget* w = m->Control(c, index)) w->move(left, top);
+}
+
+void QtScreen::SetEnabled(MainControl c, bool enabled) {
+  if (MainWindow* m = MainOpen())
+    if (QWidget* w = m->Control(c, 0)) w->setEnabled(enabled);
+}
+
+void QtScreen::SetToolTip(MainControl c, int index, std::string_view text) {
+  if (MainWindow* m = MainOpen())
+    if (QWidget* w = m->Control(c, index)) w->setToolTip(Q(text));
+}
+
+bool QtScreen::SetPictureFile(MainControl c, int index, const std::string& path) {
+  MainWindow* m = MainOpen();
+  ClickLabel* l = m ? m->Label(c, index) : nullptr;
+  if (!l) return false;
+  QPixmap picture(QString::fromStdString(path));
+  const bool loaded = !picture.isNull();
+  // A missing or broken file shows the built-in picture instead.
+  l->setPixmap(loaded ? picture : BuiltInPicture(c, path));
+  return loaded;
+}
+
+void QtScreen::CreateElement(MainControl array, int index) {
+  if (MainWindow* m = MainOpen()) m->CreateElement(array, index);
+}
+
+void QtScreen::DestroyElement(MainControl array, int index) {
+  if (MainWindow* m = MainOpen()) m->DestroyElement(array, index);
+}
+
+QImage* QtScreen::Image(Surface s) {
+  SpriteStore& store = SpriteStore::Instance();
+  MainWindow* m = MainOpen();
+  switch (s) {
+    case Surface::picRails: return const_cast<QImage*>(&store.Rails());
+    case Surface::picSwitches: return const_cast<QImage*>(&store.Switches());
+    case Surface::picControls: return const_cast<QImage*>(&store.Controls());
+    case Surface::picTown: return &store.Town();
+    case Surface::picGround: return m ? &m->board()->image : nullptr;
+    case Surface::picHilite: return m ? &m->hilite()->image : nullptr;
+    case Surface::picAddRails: return m ? &m->paletteSurface()->image : nullptr;
+  }
+  return nullptr;
+}
+
+QWidget* QtScreen::SurfaceWidget(Surface s) const {
+  MainWindow* m = MainOpen();
+  if (!m) return nullptr;
+  switch (s) {
+    case Surface::picGround: return m->board();
+    case Surface::picHilite: return m->hilite();
+    case Surface::picAddRails: return m->paletteSurface();
+    default: return nullptr;
+  }
+}
+
+void QtScreen::Fill(Surface s, Rgb colour) {
+  if (QImage* img = Image(s)) img->fill(ToQColor(colour));
+}
+
+void QtScreen::Copy(Surface from, int sx, int sy, int w, int h, Surface to, int dx, int dy) {
+  QImage* src = Image(from);
+  QImage* dst = Image(to);
+  if (!src || !dst || src == dst) return;
+  QPainter p(dst);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  p.drawImage(QPoint(dx, dy), *src, QRect(sx, sy, w, h));
+}
+
+bool QtScreen::LoadPicture(Surface s, const std::string& path) {
+  QImage* dst = Image(s);
+  if (!dst) return false;
+  QImage picture(QString::fromStdString(path));
+  if (picture.isNull()) {
+    // The built-in picture of the surface stands in for a missing file.
+    if (s == Surface::picTown) SpriteStore::Instance().ResetTown();
+    return false;
+  }
+  QImage fitted(dst->size(), QImage::Format_RGB32);
+  fitted.fill(ToQColor(colours::kBoard));
+  QPainter p(&fitted);
+  p.drawImage(0, 0, picture);
+  p.end();
+  *dst = fitted;
+  return true;
+}
+
+void QtScreen::Refresh(Surface s) {
+  if (QWidget* w = SurfaceWidget(s)) w->update();
+}
+
+void QtScreen::SetClockPeriod(Clock c, int ms) {
+  if (MainWindow* m = MainOpen()) m->SetClockPeriod(c, ms);
+}
+
+int QtScreen::ClockPeriod(Clock c) const {
+  MainWindow* m = MainOpen();
+  return m ? m->ClockPeriod(c) : 0;
+}
+
+void QtScreen::SetClockEnabled(Clock c, bool enabled) {
+  if (MainWindow* m = MainOpen()) m->SetClockEnabled(c, enabled);
+}
+
+void QtScreen::BuildMainWindow() {
+  if (MainWindow* old = main_.data()) {
+    old->CloseQuietly();
+    old->deleteLater();
+  }
+  auto* m = new MainWindow(game_);
+  m->setAttribute(Qt::WA_DeleteOnClose);
+  main_ = m;
+}
+
+void QtScreen::ShowMainWindow() {
+  if (MainWindow* m = MainOpen()) {
+    m->show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+}
+
+void QtScreen::MessageBox(std::string_view text) {
+  MainWindow* m = MainOpen();
+  if (m) m->HoldClocks(true);
+  QMessageBox box(QMessageBox::NoIcon, "Tollivar", Q(text), QMessageBox::Ok, m);
+  box.exec();
+  if (MainWindow* again = MainOpen()) again->HoldClocks(false);
+}
+
+void QtScreen::CreateFrontScreen() {
+  if (front_) {
+    front_->CloseQuietly();
+    front_->deleteLater();
+  }
+  auto* f = new FrontWindow(game_);
+  f->setAttribute(Qt::WA_DeleteOnClose);
+  front_ = f;
+}
+
+void QtScreen::ShowFrontScreen() {
+  FrontWindow* f = front_.data();
+  if (!f) return;
+  if (MainWindow* m = MainOpen()) {
+    const QRect g = m->frameGeometry();
+    f->move(g.center() - QPoint(f->width() / 2, f->height() / 2));
+    f->winId();
+    if (f->windowHandle() && m->windowHandle()) f->windowHandle()->setTransientParent(m->windowHandle());
+  }
+  f->show();
+  f->raise();
+  f->activateWindow();
+}
+
+void QtScreen::CloseFrontScreen() {
+  if (FrontWindow* f = front_.data()) {
+    front_ = nullptr;
+    f->CloseQuietly();
+  }
+}
+
+void QtScreen::SetBackdrop(Backdrop b) {
+  if (front_) front_->SetBackdrop(b);
+}
+
+void QtScreen::SetText(FrontControl c, int index, std::string_view text) {
+  if (!front_) return;
+  QWidget* w = front_->Control(c, index);
+  if (auto* l = dynamic_cast<QLabel*>(w)) l->setText(Q(text));
+  else if (auto* e = dynamic_cast<QLineEdit*>(w)) e->setText(Q(text));
+}
+
+std::string QtScreen::Text(FrontControl c, int index) const {
+  if (!front_) return {};
+  QWidget* w = front_->Control(c, index);
+  if (auto* l = dynamic_cast<QLabel*>(w)) return l->text().toStdString();
+  if (auto* e = dynamic_cast<QLineEdit*>(w)) return e->text().toStdString();
+  return {};
+}
+
+void QtScreen::SetBackColor(FrontControl c, int index, Rgb colour) {
+  if (!front_) return;
+  if (auto* l = dynamic_cast<ClickLabel*>(front_->Control(c, index))) l->SetColours(l->TextColour(), colour);
+}
+
+void QtScreen::SetVisible(FrontControl c, int index, bool visible) {
+  if (!front_) return;
+  if (QWidget* w = front_->Control(c, index)) w->setVisible(visible);
+}
+
+void QtScreen::Move(FrontControl c, int index, int left, int top) {
+  if (!front_) return;
+  if (QWidget* w = front_->Control(c, index)) w->move(left, top);
+}
+
+void QtScreen::CreateElement(FrontControl array, int index) {
+  if (front_) front_->CreateElement(array, index);
+}
+
+void QtScreen::FocusFirst() {
+  if (front_) front_->FocusFirst();
+}
+
+void QtScreen::OpenUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+
+void QtScreen::EndProgram() {
+  if (FrontWindow* f = front_.data()) {
+    front_ = nullptr;
+    f->CloseQuietly();
+  }
+  if (MainWindow* m = main_.data()) m->CloseQuietly();
+  QApplication::exit(0);
+}
+
+void QtScreen::Notice(std::string_view text) {
+  QMessageBox box(QMessageBox::Information, "Tollivar", Q(text), QMessageBox::Ok, front_.data());
+  if (MainWindow* m = MainOpen()) m->HoldClocks(true);
+  box.exec();
+  if (MainWindow* m = MainOpen()) m->HoldClocks(false);
+}

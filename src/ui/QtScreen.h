@@ -1,0 +1,71 @@
+#pragma once
+// The Qt side of the screen interface: routes each operation to the main
+// window, the front screen or the sprite store.
+#include <QPointer>
+
+#include "game/Game.h"
+#include "game/Screen.h"
+#include "ui/FrontWindow.h"
+#include "ui/MainWindow.h"
+
+class QtScreen : public Screen {
+ public:
+  explicit QtScreen(Game& game) : game_(game) {}
+  ~QtScreen() override;
+
+  MainWindow* mainWindow() const { return MainOpen(); }
+  FrontWindow* frontWindow() const { return front_; }
+
+  void SetText(MainControl c, int index, std::string_view text) override;
+  std::string Text(MainControl c, int index) const override;
+  void SetTextColor(MainControl c, int index, Rgb colour) override;
+  Rgb TextColor(MainControl c, int index) const override;
+  void SetVisible(MainControl c, int index, bool visible) override;
+  bool Visible(MainControl c, int index) const override;
+  void Move(MainControl c, int index, int left, int top) override;
+  void SetEnabled(MainControl c, bool enabled) override;
+  void SetToolTip(MainControl c, int index, std::string_view text) override;
+  bool SetPictureFile(MainControl c, int index, const std::string& path) override;
+  void CreateElement(MainControl array, int index) override;
+  void DestroyElement(MainControl array, int index) override;
+
+  void Fill(Surface s, Rgb colour) override;
+  void Copy(Surface from, int sx, int sy, int w, int h, Surface to, int dx, int dy) override;
+  bool LoadPicture(Surface s, const std::string& path) override;
+  void Refresh(Surface s) override;
+
+  void SetClockPeriod(Clock c, int ms) override;
+  int ClockPeriod(Clock c) const override;
+  void SetClockEnabled(Clock c, bool enabled) override;
+
+  bool MainWindowOpen() const override { return MainOpen() != nullptr; }
+  void BuildMainWindow() override;
+  void ShowMainWindow() override;
+  void MessageBox(std::string_view text) override;
+
+  bool FrontScreenOpen() const override { return front_ != nullptr; }
+  void CreateFrontScreen() override;
+  void ShowFrontScreen() override;
+  void CloseFrontScreen() override;
+  void SetBackdrop(Backdrop b) override;
+  void SetText(FrontControl c, int index, std::string_view text) override;
+  std::string Text(FrontControl c, int index) const override;
+  void SetBackColor(FrontControl c, int index, Rgb colour) override;
+  void SetVisible(FrontControl c, int index, bool visible) override;
+  void Move(FrontControl c, int index, int left, int top) override;
+  void CreateElement(FrontControl array, int index) override;
+  void FocusFirst() override;
+
+  void OpenUrl(const std::string& url) override;
+  void EndProgram() override;
+  void Notice(std::string_view text) override;
+
+ private:
+  MainWindow* MainOpen() const;
+  QImage* Image(Surface s);
+  QWidget* SurfaceWidget(Surface s) const;
+
+  Game& game_;
+  QPointer<MainWindow> main_;
+  QPointer<FrontWindow> front_;
+};
