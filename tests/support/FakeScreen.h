@@ -1,6 +1,8 @@
 #pragma once
 // A recording stand-in for the screen: remembers what the rules set on each
 // control, logs surface copies and message boxes, and counts clock changes.
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
@@ -165,7 +167,8 @@ class FakeSound : public SoundSink {
   }
 };
 
-// A game wired to the fakes, with a fixed date and program folder.
+// A game wired to the fakes, with a fixed date and a fresh, empty program
+// folder of its own (removed again afterwards).
 struct FakeGame {
   FakeScreen screen;
   FakeSound sound;
@@ -173,9 +176,17 @@ struct FakeGame {
   FakeGame() {
     game.screen = &screen;
     game.sound = &sound;
-    game.programFolder = "/nonexistent-tollivar";
+    char pattern[] = "/tmp/tollivar-test-XXXXXX";
+    if (const char* dir = mkdtemp(pattern)) ownFolder = game.programFolder = dir;
     game.today = [] { return Date{25, 2, 2007}; };
     game.secondsSinceMidnight = [] { return 4242u; };
   }
+  ~FakeGame() {
+    std::error_code ec;
+    if (!ownFolder.empty()) std::filesystem::remove_all(ownFolder, ec);
+  }
+  FakeGame(const FakeGame&) = delete;
+  FakeGame& operator=(const FakeGame&) = delete;
   GameState& state() { return game.state; }
+  std::string ownFolder;
 };
