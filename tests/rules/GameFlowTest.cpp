@@ -154,7 +154,7 @@ TEST_F(GameFixture, ScorePlacesAndMessages) {
 
   s.Place = 4;
   s.Score = 700;
-  AddScore(g, 150);  // 850 climbs from 4 to 2 in one step
+  AddScore(g, 250);  // 950 climbs from 4 to 2 in one step
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[1], "Congratulations! You are #2 now.");
   EXPECT_EQ(ui.Text(MainControl::lblScoreHigher, 0), "1000");
