@@ -105,7 +105,7 @@ TEST_F(GameFixture, MoneyCaptionAndQuickButtonThresholds) {
     bool changes, enabledAfter;
   };
   const Case cases[] = {{395, 5, true, true}, {400, -10, true, false}, {400, 5, false, false},
-                        {399, 0, false, false}, {500, -100, true, false}, {1000, -400, false, false}};
+                        {399, 0, false, false}, {500, -100, false, false}, {450, -100, true, false}, {1000, -400, false, false}};
   for (const Case& c : cases) {
     s.Money = static_cast<int16_t>(c.start);
     ui.main.erase({MainControl::cmdCheatAddTown, 0});  // "unchanged" shows as absent
@@ -166,7 +166,7 @@ TEST_F(GameFixture, ScorePlacesAndMessages) {
   EXPECT_FALSE(ui.Visible(MainControl::lblScoreHigher, 0));
   AddScore(g, 500);
   EXPECT_EQ(ui.messages.size(), 3u);
-  EXPECT_EQ(ui.Text(MainControl::lblScore, 0), "1850");
+  EXPECT_EQ(ui.Text(MainControl::lblScore, 0), "1950");
 }
 
 TEST_F(GameFixture, NewGamePreparesABoardWithoutRunningClocks) {
