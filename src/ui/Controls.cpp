@@ -3,6 +3,9 @@
 QFont GameFont() {
   QFont f("DejaVu Sans");
   f.setPixelSize(10);
+  // Slightly tighter than the face's own spacing, so the longest caption
+  // ("Enter your name:") fits its 81-pixel label.
+  f.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
   f.setStyleHint(QFont::SansSerif);
   return f;
 }

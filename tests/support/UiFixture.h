@@ -1,0 +1,67 @@
+#pragma once
+// A running game on real widgets (offscreen platform), in a program folder
+// of its own: pictures and sounds come from the build, data files start
+// absent so the defaults apply.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "ui/GameApp.h"
+
+class UiFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    namespace fs = std::filesystem;
+    const fs::path bin(TOLLIVAR_BIN_DIR);
+    for (const char* sub : {"pic", "wav", "doc"})
+      if (fs::exists(bin / sub)) fs::create_directory_symlink(bin / sub, fs::path(Folder()) / sub);
+    app = std::make_unique<GameApp>(Folder());
+    app->game().keepSeed = true;
+    app->game().state.Random.Seed(11);
+    app->Start();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    app.reset();
+    QApplication::processEvents();
+  }
+
+  std::string Folder() const { return dir.path().toStdString(); }
+  Game& game() { return app->game(); }
+  GameState& state() { return app->game().state; }
+  MainWindow* main() { return app->screen().mainWindow(); }
+  FrontWindow* front() { return app->screen().frontWindow(); }
+  template <typename T = QWidget>
+  T* MainChild(const char* name) {
+    return main() ? main()->findChild<T*>(name) : nullptr;
+  }
+  template <typename T = QWidget>
+  T* FrontChild(const char* name) {
+    return front() ? front()->findChild<T*>(name) : nullptr;
+  }
+  // Presses OK on every message box that opens while `action` runs, and
+  // returns their texts.
+  std::vector<std::string> AnswerMessages(const std::function<void()>& action) {
+    std::vector<std::string> texts;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        texts.push_back(box->text().toStdString());
+        box->accept();
+      }
+    });
+    timer.start(5);
+    action();
+    return texts;
+  }
+
+  QTemporaryDir dir;
+  std::unique_ptr<GameApp> app;
+};
