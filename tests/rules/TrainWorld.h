@@ -52,6 +52,12 @@ class TrainWorld : public ::testing::Test {
     return t;
   }
 
+  // A crash site (with its picture) where a train picture at (x, y) leaves one.
+  void PutSite(int site, int x, int y) {
+    s.CrashSites[site] = CrashSite{true, static_cast<int16_t>(x + 7), static_cast<int16_t>(y + 7)};
+    fake.screen.CreateElement(MainControl::imgCrash, site);
+  }
+
   // Motion ticks as the motion clock runs them.
   void Tick(int n = 1) {
     for (int tick = 0; tick < n; ++tick) {
