@@ -1,0 +1,75 @@
+#pragma once
+// The game's pictures, drawn by our own code. The sprite store draws the
+// sheets and built-in pictures from here at first use; the build-time asset
+// generator draws the picture files beside the program from the same
+// functions, so every look has one source.
+//
+// Every function returns a fresh image of the stated size in
+// QImage::Format_ARGB32 (pictures with a transparent background) or
+// QImage::Format_RGB32 (opaque pictures). Texts use DejaVu Sans by name.
+#include <QColor>
+#include <QImage>
+
+// --- sprite sheets ---------------------------------------------------------
+
+// 2880 x 720: tile (c, r) shows the junction whose track code is 16r + c on
+// the board colour. Rails are 5 px wide in the label text colour; the
+// vertical straight covers x 88..92 and the horizontal one y 87..91 of a
+// tile (where trains run: centre x 90, centre y 89), and every curve is a
+// quarter circle of radius 90 about the tile corner (0 or 180, -1 or 179)
+// that meets both straights exactly. Codes that would put three pieces at
+// one side are plain squares of the impossible-tile colour.
+QImage DrawRailsSheet();
+
+// 540 x 540: 3 x 3 blocks of 180 x 180. Block column 0 holds pieces
+// {1, 2, 3, 6}, column 1 {1, 2, 4, 5}, column 2 the four curves. Row 0 has
+// every branch joined; rows 1 and 2 have every switch set "L" and "R": in
+// each 45 x 45 switch square the selected branch runs on to the junction's
+// edge and the other stops short behind a gap with a red buffer stop.
+// Outside the switch squares a block equals the rails tile of its pieces.
+QImage DrawSwitchesSheet();
+
+// 371 x 53: seven 53 x 53 palette frames; frame k (1..6) shows piece k of
+// the emblem in white, frame 0 none.
+QImage DrawControlsSheet();
+
+// --- pictures of the board -------------------------------------------------
+
+// 90 x 180 town picture. Number 0 is the built-in plain layout; 1..6 are the
+// six towns, each showing the colour and mark of trains bound for it.
+QImage DrawTownPicture(int number);
+
+// 31 x 31 locomotive seen from above on a transparent background, front
+// towards heading index 0..23 (0 down, 6 left, 12 up, 18 right, 15 degrees
+// clockwise per step). Destination 1..6 gives the town's colour and mark,
+// 0 the runaway train, 7 the repair train. Pixels are either fully
+// transparent or opaque; edges are blended towards the board colour.
+QImage DrawLoco(int destination, int pictureIndex);
+// The built-in template picture of the train array.
+QImage DrawLocoTemplate();
+
+// 17 x 17 warning triangle with an exclamation mark, transparent background.
+QImage DrawCrashPicture();
+
+// --- front screen and status strip -------------------------------------------
+
+// 473 x 416 title picture: the logo on a mottled green background.
+QImage DrawTitlePicture();
+// 473 x 416 table picture: the same background, a heading and a darker panel
+// from about (93, 60) to (365, 358).
+QImage DrawTablePicture();
+// 249 x 50 game-over banner.
+QImage DrawGameOverBanner();
+// 124 x 27 credit picture, transparent background.
+QImage DrawAuthorPicture();
+// 94 x 12 version text on the board colour.
+QImage DrawVersionPicture();
+// 32 x 42 pause button: running (false) or paused (true).
+QImage DrawPauseButton(bool paused);
+// 32 x 42 sound button: off (false) or on (true).
+QImage DrawSoundButton(bool on);
+
+// --- shared looks -------------------------------------------------------------
+
+// The colour of trains bound for destination 0..7 and of town 1..6.
+QColor DestinationColour(int destination);

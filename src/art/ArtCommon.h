@@ -1,0 +1,70 @@
+#pragma once
+// Helpers shared by the drawing files of src/art. Not part of the public
+// picture interface (Art.h).
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+
+namespace art {
+
+inline const QColor kBoard(24, 125, 79);
+inline const QColor kLabelBack(8, 93, 47);
+inline const QColor kLabelText(229, 218, 161);
+inline const QColor kImpossible(18, 97, 62);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kBufferStop(196, 40, 32);
+
+// An image of the given size filled with one colour.
+QImage Filled(int width, int height, const QColor& colour, QImage::Format format = QImage::Format_RGB32);
+
+// A painter with antialiasing on.
+void Smooth(QPainter& p);
+
+// DejaVu Sans (or its condensed cut) at a pixel size, always the same face.
+QFont ArtFont(int pixelSize, bool bold, bool condensed = false);
+
+// Turns soft alpha into either fully transparent or opaque pixels: a pixel
+// at least half covered becomes opaque, blended over `under`; the rest
+// becomes transparent. GIF files keep one transparent colour, so the
+// pictures the game loads and the ones drawn in memory look the same.
+QImage HardenAlpha(const QImage& soft, const QColor& under);
+
+// The mark of destination 1..6 (1 circle, 2 triangle, 3 square, 4 diamond,
+// 5 star, 6 cross), always upright, centred on `centre`, about `size`
+// pixels across, filled with `fill` and outlined with `outline`.
+void DrawMark(QPainter& p, int destination, QPointF centre, qreal size, const QColor& fill,
+              const QColor& outline);
+// The colour a mark is drawn in on top of the destination colour.
+QColor MarkColour(int destination);
+
+// A locomotive seen from above, centred on `centre`, its front towards the
+// screen angle `degrees` (0 right, 90 down), at `scale` times the 31 x 31
+// picture's size.
+void PaintLoco(QPainter& p, int destination, QPointF centre, qreal degrees, qreal scale);
+
+// Small deterministic random numbers (the same pictures on every machine).
+class ArtRandom {
+ public:
+  explicit ArtRandom(uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
+  uint32_t Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return state_;
+  }
+  // Uniform in [0, 1).
+  double Unit() { return (Next() >> 8) * (1.0 / 16777216.0); }
+  int Range(int low, int high) { return low + static_cast<int>(Unit() * (high - low + 1)); }
+
+ private:
+  uint32_t state_;
+};
+
+// The mottled green background of the front screen's two pictures.
+QImage MottledBackground(int width, int height);
+
+}  // namespace art

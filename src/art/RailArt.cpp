@@ -1,0 +1,253 @@
+// The three sprite sheets of the track: junction tiles, switch blocks and
+// the palette frames.
+#include <QPainterPath>
+#include <QPolygonF>
+#include <array>
+#include <cmath>
+
+#include "art/Art.h"
+#include "art/ArtCommon.h"
+
+namespace {
+
+using art::kBoard;
+using art::kLabelText;
+
+constexpr int kTile = 180;
+constexpr qreal kRailWidth = 5.0;
+
+// Pieces 1..6 of a junction; slot 0 unused.
+using Pieces = std::array<bool, 7>;
+
+// The laid pieces of a track code: the column is the position of the curve
+// pattern (pieces 3, 4, 5, 6) in the fixed list, the row gives the straights.
+Pieces PiecesOfCode(int code) {
+  static constexpr const char* kCurvePatterns[16] = {
+      "0000", "1000", "0100", "0010", "0001", "1100", "1010", "1001",
+      "0110", "0101", "0011", "1110", "1101", "1011", "0111", "1111"};
+  Pieces pieces{};
+  const char* pattern = kCurvePatterns[code % 16];
+  for (int i = 0; i < 4; ++i) pieces[3 + i] = pattern[i] == '1';
+  pieces[1] = (code / 16) & 1;
+  pieces[2] = (code / 16) & 2;
+  return pieces;
+}
+
+// The three pieces of each side 1..4 (U, R, D, L), left to right for a train
+// entering through that side.
+constexpr int kBranches[5][3] = {{0, 0, 0}, {3, 1, 4}, {5, 2, 3}, {6, 1, 5}, {4, 2, 6}};
+
+bool HasThreeWaySide(const Pieces& pieces) {
+  for (int side = 1; side <= 4; ++side) {
+    const int* b = kBranches[side];
+    if (pieces[b[0]] && pieces[b[1]] && pieces[b[2]]) return true;
+  }
+  return false;
+}
+
+// The centre line of a piece in tile coordinates (pixel (i, j) covers
+// [i, i+1) x [j, j+1)). Trains run with their centre pixel on x 90 and y 89,
+// so the straights lie on x = 90.5 and y = 89.5 and the curves are circles
+// of radius 90 about the centres of the corner pixels (0 or 180, -1 or 179).
+// Lines run a little past the tile so that clipping, not the line's end,
+// makes the edge.
+QPolygonF PieceLine(int piece) {
+  QPolygonF line;
+  if (piece == 1) return QPolygonF({QPointF(90.5, -4), QPointF(90.5, kTile + 4)});
+  if (piece == 2) return QPolygonF({QPointF(-4, 89.5), QPointF(kTile + 4, 89.5)});
+  struct Arc {
+    qreal cx, cy, from;
+  };
+  static constexpr Arc kArcs[7] = {{}, {}, {}, {180.5, -0.5, 90}, {0.5, -0.5, 0},
+                                    {180.5, 179.5, 180}, {0.5, 179.5, 270}};
+  const Arc& a = kArcs[piece];
+  constexpr int kSteps = 96;
+  for (int i = 0; i <= kSteps; ++i) {
+    const qreal t = (a.from - 3 + 96.0 * i / kSteps) * M_PI / 180.0;
+    line << QPointF(a.cx + 90 * std::cos(t), a.cy + 90 * std::sin(t));
+  }
+  return line;
+}
+
+QPen RailPen(const QColor& colour, qreal width = kRailWidth) {
+  QPen pen(colour, width);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
+void DrawPiece(QPainter& p, int piece) {
+  p.setPen(RailPen(kLabelText));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(PieceLine(piece));
+}
+
+// Draws the rails of `pieces` into the 180 x 180 square at `origin`.
+void DrawJunction(QPainter& p, const Pieces& pieces, QPoint origin) {
+  p.save();
+  p.setClipRect(QRect(origin, QSize(kTile, kTile)));
+  p.translate(origin);
+  for (int piece = 1; piece <= 6; ++piece)
+    if (pieces[piece]) DrawPiece(p, piece);
+  p.restore();
+}
+
+// Switch squares of sides 1..4 relative to the junction.
+const QRect kSwitchSquare[5] = {QRect(), QRect(68, 0, 45, 45), QRect(135, 68, 45, 45),
+                                QRect(68, 135, 45, 45), QRect(0, 68, 45, 45)};
+
+// How far a point lies from the junction's edge at a side.
+qreal DistanceFromEdge(int side, QPointF point) {
+  switch (side) {
+    case 1: return point.y();
+    case 2: return kTile - point.x();
+    case 3: return kTile - point.y();
+    default: return point.x();
+  }
+}
+
+// The part of a switch square at least `cut` pixels from the edge.
+QRect BeyondCut(int side, int cut) {
+  const QRect s = kSwitchSquare[side];
+  switch (side) {
+    case 1: return QRect(s.left(), cut, s.width(), s.height() - cut);
+    case 2: return QRect(s.left(), s.top(), s.width() - cut, s.height());
+    case 3: return QRect(s.left(), s.top(), s.width(), s.height() - cut);
+    default: return QRect(cut, s.top(), s.width() - cut, s.height());
+  }
+}
+
+// Where a piece's centre line lies `cut` pixels from the edge of a side, and
+// its direction there.
+void PointAtDistance(int piece, int side, qreal cut, QPointF& at, QPointF& direction) {
+  const QPolygonF line = PieceLine(piece);
+  for (int i = 1; i < line.size(); ++i) {
+    const qreal d0 = DistanceFromEdge(side, line[i - 1]), d1 = DistanceFromEdge(side, line[i]);
+    if ((d0 - cut) * (d1 - cut) <= 0 && d0 != d1) {
+      const qreal t = (cut - d0) / (d1 - d0);
+      at = line[i - 1] + (line[i] - line[i - 1]) * t;
+      direction = line[i] - line[i - 1];
+      const qreal length = std::hypot(direction.x(), direction.y());
+      direction /= length;
+      return;
+    }
+  }
+  at = QPointF();
+  direction = QPointF(1, 0);
+}
+
+// The unselected branch ends this far from the edge; the selected one runs
+// on through the gap.
+constexpr int kCut = 33;
+
+// Redraws one switch square of a block: the branch the state selects runs
+// to the edge, the other ends in a buffer stop short of it.
+void DrawSwitchSquare(QPainter& p, const Pieces& pieces, int side, char state) {
+  const int* b = kBranches[side];
+  int present[2] = {0, 0}, count = 0;
+  for (int i = 0; i < 3 && count < 2; ++i)
+    if (pieces[b[i]]) present[count++] = b[i];
+  if (count < 2) return;
+  const int selected = state == 'L' ? present[0] : present[1];
+  const int other = state == 'L' ? present[1] : present[0];
+  const QRect square = kSwitchSquare[side];
+
+  p.save();
+  p.setClipRect(square);
+  p.fillRect(square, kBoard);
+  p.setClipRect(BeyondCut(side, kCut));
+  DrawPiece(p, other);
+  // The buffer stop: a short red bar across the cut end of the rail.
+  QPointF at, direction;
+  PointAtDistance(other, side, kCut + 1.5, at, direction);
+  const QPointF across(-direction.y(), direction.x());
+  p.setClipRect(square);
+  QPen stop(art::kBufferStop, 3.0);
+  stop.setCapStyle(Qt::RoundCap);
+  p.setPen(stop);
+  p.drawLine(at - across * 5.0, at + across * 5.0);
+  DrawPiece(p, selected);
+  p.restore();
+}
+
+}  // namespace
+
+QImage DrawRailsSheet() {
+  QImage sheet = art::Filled(16 * kTile, 4 * kTile, kBoard);
+  QPainter p(&sheet);
+  art::Smooth(p);
+  for (int code = 0; code < 64; ++code) {
+    const QPoint origin((code % 16) * kTile, (code / 16) * kTile);
+    const Pieces pieces = PiecesOfCode(code);
+    if (HasThreeWaySide(pieces))
+      p.fillRect(QRect(origin, QSize(kTile, kTile)), art::kImpossible);
+    else
+      DrawJunction(p, pieces, origin);
+  }
+  return sheet;
+}
+
+QImage DrawSwitchesSheet() {
+  static constexpr int kKindPieces[3][4] = {{1, 2, 3, 6}, {1, 2, 4, 5}, {3, 4, 5, 6}};
+  QImage sheet = art::Filled(3 * kTile, 3 * kTile, kBoard);
+  QPainter p(&sheet);
+  art::Smooth(p);
+  for (int kind = 0; kind < 3; ++kind) {
+    Pieces pieces{};
+    for (int piece : kKindPieces[kind]) pieces[piece] = true;
+    for (int row = 0; row < 3; ++row) {
+      const QPoint origin(kind * kTile, row * kTile);
+      DrawJunction(p, pieces, origin);
+      if (row == 0) continue;
+      p.save();
+      p.translate(origin);
+      for (int side = 1; side <= 4; ++side) DrawSwitchSquare(p, pieces, side, row == 1 ? 'L' : 'R');
+      p.restore();
+    }
+  }
+  return sheet;
+}
+
+QImage DrawControlsSheet() {
+  constexpr int kFrame = 53;
+  constexpr qreal kMid = 26.5, kRing = 16.5, kGap = 13.0;
+  QImage sheet = art::Filled(7 * kFrame, kFrame, kBoard);
+  QPainter p(&sheet);
+  art::Smooth(p);
+  // Quarter arcs of the ring by piece, as screen angles (clockwise from +x):
+  // piece 3 lower left, 4 lower right, 5 upper left, 6 upper right.
+  static constexpr qreal kQuarterFrom[7] = {0, 0, 0, 90, 0, 180, 270};
+  for (int frame = 0; frame < 7; ++frame) {
+    p.save();
+    p.translate(frame * kFrame, 0);
+    p.setClipRect(QRect(0, 0, kFrame, kFrame));
+    // A dark rim, so the frame reads as a button in the status strip.
+    p.setPen(QPen(art::kLabelBack, 2.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(1, 1, kFrame - 2, kFrame - 2), 5, 5);
+    for (int piece = 1; piece <= 6; ++piece) {
+      const QColor colour = piece == frame ? art::kWhite : kLabelText;
+      p.setPen(RailPen(colour, 3.0));
+      if (piece == 1) {
+        p.drawLine(QPointF(kMid, 4), QPointF(kMid, kFrame - 4));
+      } else if (piece == 2) {
+        p.drawLine(QPointF(4, kMid), QPointF(kFrame - 4, kMid));
+      } else {
+        QPolygonF arc;
+        for (int i = 0; i <= 24; ++i) {
+          const qreal t = (kQuarterFrom[piece] + kGap + (90 - 2 * kGap) * i / 24.0) * M_PI / 180.0;
+          arc << QPointF(kMid + kRing * std::cos(t), kMid + kRing * std::sin(t));
+        }
+        p.drawPolyline(arc);
+      }
+    }
+    // The chosen straight is drawn again on top, so the crossing shows it whole.
+    if (frame == 1 || frame == 2) {
+      p.setPen(RailPen(art::kWhite, 3.0));
+      if (frame == 1) p.drawLine(QPointF(kMid, 4), QPointF(kMid, kFrame - 4));
+      else p.drawLine(QPointF(4, kMid), QPointF(kFrame - 4, kMid));
+    }
+    p.restore();
+  }
+  return sheet;
+}

@@ -1,0 +1,289 @@
+// Pictures of the front screen and the status strip.
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <cmath>
+
+#include "art/Art.h"
+#include "art/ArtCommon.h"
+
+namespace {
+
+using art::ArtFont;
+
+constexpr int kScreenWidth = 473, kScreenHeight = 416;
+
+// Text as a path, centred on `centre` (horizontally) with its baseline at `baseline`.
+QPainterPath TextPath(const QString& text, const QFont& font, qreal centreX, qreal baseline) {
+  QPainterPath path;
+  path.addText(0, 0, font, text);
+  const QRectF box = path.boundingRect();
+  path.translate(centreX - box.center().x(), baseline);
+  return path;
+}
+
+// A five-pointed star.
+QPainterPath StarPath(QPointF c, qreal outer, qreal inner) {
+  QPainterPath path;
+  for (int i = 0; i < 10; ++i) {
+    const qreal r = i % 2 == 0 ? outer : inner;
+    const qreal a = -M_PI / 2 + i * M_PI / 5;
+    const QPointF point = c + QPointF(r * std::cos(a), r * std::sin(a));
+    if (i == 0) path.moveTo(point);
+    else path.lineTo(point);
+  }
+  path.closeSubpath();
+  return path;
+}
+
+// A straight double-rail track with sleepers, as the board's rails look
+// close up, running across the picture at height `y`.
+void DrawTrack(QPainter& p, qreal y, qreal from, qreal to) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 34, 16, 70));
+  p.drawRect(QRectF(from, y - 15, to - from, 30));
+  for (qreal x = from + 2; x < to; x += 12) {
+    p.setBrush(QColor(92, 70, 48));
+    p.drawRect(QRectF(x, y - 13, 6, 26));
+    p.setBrush(QColor(120, 94, 66));
+    p.drawRect(QRectF(x, y - 13, 2, 26));
+  }
+  p.setBrush(art::kLabelText);
+  p.drawRect(QRectF(from, y - 9, to - from, 3));
+  p.drawRect(QRectF(from, y + 6, to - from, 3));
+}
+
+// A coach seen from above: a long roof with ventilators.
+void DrawCoach(QPainter& p, QPointF centre, qreal length, const QColor& colour) {
+  const QRectF roof(centre.x() - length / 2, centre.y() - 17, length, 34);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(20, 24, 22));
+  p.drawRoundedRect(roof.adjusted(-2, -2, 2, 2), 8, 8);
+  QLinearGradient round(0, roof.top(), 0, roof.bottom());
+  round.setColorAt(0.0, colour.darker(150));
+  round.setColorAt(0.4, colour.lighter(115));
+  round.setColorAt(1.0, colour.darker(170));
+  p.setBrush(round);
+  p.drawRoundedRect(roof, 7, 7);
+  p.setBrush(colour.darker(140));
+  for (qreal x = roof.left() + 12; x < roof.right() - 8; x += 16) p.drawEllipse(QPointF(x, centre.y()), 2.6, 2.6);
+}
+
+}  // namespace
+
+QImage DrawTitlePicture() {
+  QImage image = art::MottledBackground(kScreenWidth, kScreenHeight);
+  QPainter p(&image);
+  art::Smooth(p);
+
+  // Faded rails in the grass: the board's junction pattern, curves and straights.
+  QPen faded(QColor(229, 218, 161, 26), 5.0);
+  faded.setCapStyle(Qt::FlatCap);
+  p.setPen(faded);
+  p.setBrush(Qt::NoBrush);
+  for (int cx = -70; cx < kScreenWidth + 180; cx += 180) {
+    p.drawLine(QPointF(cx + 90, 0), QPointF(cx + 90, kScreenHeight));
+    for (int cy = -30; cy < kScreenHeight + 180; cy += 180) {
+      p.drawEllipse(QPointF(cx, cy), 90, 90);
+      if (cx < 0) p.drawLine(QPointF(0, cy + 90), QPointF(kScreenWidth, cy + 90));
+    }
+  }
+
+  // A train on a track below the logo, between it and the buttons.
+  const qreal trackY = 240;
+  DrawTrack(p, trackY, -10, kScreenWidth + 10);
+  DrawCoach(p, QPointF(96, trackY), 78, DestinationColour(3));
+  DrawCoach(p, QPointF(180, trackY), 78, DestinationColour(2));
+  art::PaintLoco(p, 1, QPointF(270, trackY), 0.0, 3.0);
+
+  // The logo: raised gold-cream letters with a dark rim and a soft shadow.
+  QFont logoFont = ArtFont(76, true);
+  logoFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+  const QPainterPath logo = TextPath(QStringLiteral("Tollivar"), logoFont, 227, 172);
+  p.setPen(Qt::NoPen);
+  for (int i = 4; i >= 1; --i) {
+    p.setBrush(QColor(0, 24, 10, 34));
+    p.drawPath(logo.translated(i * 1.2, i * 1.6));
+  }
+  QPen rim(QColor(6, 46, 24), 5.0);
+  rim.setJoinStyle(Qt::RoundJoin);
+  p.strokePath(logo, rim);
+  const QRectF box = logo.boundingRect();
+  QLinearGradient gold(0, box.top(), 0, box.bottom());
+  gold.setColorAt(0.0, QColor(252, 246, 212));
+  gold.setColorAt(0.5, art::kLabelText);
+  gold.setColorAt(1.0, QColor(204, 170, 88));
+  p.fillPath(logo, gold);
+  p.strokePath(logo, QPen(QColor(120, 96, 40), 1.0));
+
+  // The tagline, with a rule either side.
+  const QFont tagFont = ArtFont(15, true);
+  const QString tag = QStringLiteral("THE RAILWAY PUZZLE");
+  const QFontMetricsF tagMetrics(tagFont);
+  const qreal tagWidth = tagMetrics.horizontalAdvance(tag);
+  const qreal tagX = 227 - tagWidth / 2, tagY = 202;
+  p.setFont(tagFont);
+  p.setPen(QColor(6, 46, 24));
+  p.drawText(QPointF(tagX + 1, tagY + 1), tag);
+  p.setPen(art::kLabelText);
+  p.drawText(QPointF(tagX, tagY), tag);
+  p.fillRect(QRectF(tagX - 44, tagY - 6, 34, 2), art::kLabelText);
+  p.fillRect(QRectF(tagX + tagWidth + 10, tagY - 6, 34, 2), art::kLabelText);
+  return image;
+}
+
+QImage DrawTablePicture() {
+  QImage image = art::MottledBackground(kScreenWidth, kScreenHeight);
+  QPainter p(&image);
+  art::Smooth(p);
+
+  // Heading.
+  const QPainterPath heading = TextPath(QStringLiteral("Best Ten"), ArtFont(30, true), 229, 44);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 24, 10, 90));
+  p.drawPath(heading.translated(1.5, 2));
+  p.strokePath(heading, QPen(QColor(6, 46, 24), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.fillPath(heading, art::kLabelText);
+  p.setBrush(art::kLabelText);
+  p.drawPath(StarPath(QPointF(140, 33), 8, 3.4));
+  p.drawPath(StarPath(QPointF(318, 33), 8, 3.4));
+
+  // The panel behind the score rows, the banner and the Back button.
+  const QRectF panel(93.5, 60.5, 272, 298);
+  p.setBrush(QColor(0, 20, 8, 60));
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(panel.translated(3, 4), 10, 10);
+  p.setBrush(QColor(6, 54, 29, 235));
+  p.setPen(QPen(QColor(229, 218, 161, 170), 1.5));
+  p.drawRoundedRect(panel, 10, 10);
+  p.setPen(QPen(QColor(229, 218, 161, 60), 1.0));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(panel.adjusted(4, 4, -4, -4), 7, 7);
+
+  // Column headings above the rows (rows start at y 90).
+  p.setFont(ArtFont(10, true));
+  p.setPen(QColor(229, 218, 161, 200));
+  p.drawText(QRectF(104, 70, 29 - 8, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("#"));
+  p.drawText(QRectF(136 + 8, 70, 80, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Name"));
+  p.drawText(QRectF(224, 70, 53 - 8, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Score"));
+  p.drawText(QRectF(280, 70, 73 - 8, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Date"));
+  p.fillRect(QRectF(104, 86, 249, 1), QColor(229, 218, 161, 110));
+  return image;
+}
+
+QImage DrawGameOverBanner() {
+  QImage image = art::Filled(249, 50, art::kBoard);
+  QPainter p(&image);
+  art::Smooth(p);
+  QLinearGradient band(0, 0, 0, 50);
+  band.setColorAt(0.0, QColor(10, 70, 36));
+  band.setColorAt(0.5, QColor(4, 44, 22));
+  band.setColorAt(1.0, QColor(8, 60, 30));
+  p.setPen(QPen(QColor(96, 200, 110), 2.0));
+  p.setBrush(band);
+  p.drawRoundedRect(QRectF(1, 1, 247, 48), 8, 8);
+  p.setPen(QPen(QColor(96, 200, 110, 90), 1.0));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(4.5, 4.5, 240, 41), 6, 6);
+
+  const QPainterPath words = TextPath(QStringLiteral("GAME OVER"), ArtFont(24, true), 124.5, 34);
+  p.strokePath(words, QPen(QColor(0, 26, 10), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  QLinearGradient green(0, 14, 0, 36);
+  green.setColorAt(0.0, QColor(170, 255, 160));
+  green.setColorAt(1.0, QColor(60, 200, 90));
+  p.fillPath(words, green);
+
+  // A star either side of the words, midway between them and the band's end.
+  const QRectF text = words.boundingRect();
+  const qreal gap = text.left();
+  p.setPen(QPen(QColor(0, 26, 10), 1.0));
+  p.setBrush(QColor(250, 226, 120));
+  for (qreal x : {gap / 2 + 1, 249 - gap / 2 - 1}) p.drawPath(StarPath(QPointF(x, 25), 10, 4.2));
+  return image;
+}
+
+QImage DrawAuthorPicture() {
+  QImage image(124, 27, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  art::Smooth(p);
+  p.setPen(QColor(229, 218, 161, 210));
+  p.setFont(ArtFont(9, false));
+  p.drawText(QRectF(0, 0, 124, 11), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("a game by"));
+  p.setPen(art::kLabelText);
+  p.setFont(ArtFont(12, true, true));
+  p.drawText(QRectF(0, 11, 124, 16), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("The Tollivar Team"));
+  p.end();
+  return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage DrawVersionPicture() {
+  QImage image = art::Filled(94, 12, art::kBoard);
+  QPainter p(&image);
+  art::Smooth(p);
+  p.setPen(QColor(150, 232, 160));
+  p.setFont(ArtFont(9, true));
+  p.drawText(QRectF(0, 0, 94, 12), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("VERSION 1.0"));
+  return image;
+}
+
+namespace {
+
+// A vertical slider in a dark green frame with a lamp and a caption below.
+// `up` puts the knob at the top; `lamp` is the lit colour, or invalid for off.
+QImage DrawSliderButton(const QString& caption, bool up, const QColor& lamp) {
+  QImage image = art::Filled(32, 42, art::kBoard);
+  QPainter p(&image);
+  art::Smooth(p);
+  // Frame.
+  p.setPen(QPen(QColor(2, 34, 16), 1.0));
+  QLinearGradient frame(0, 0, 0, 30);
+  frame.setColorAt(0.0, QColor(16, 84, 46));
+  frame.setColorAt(1.0, QColor(6, 56, 28));
+  p.setBrush(frame);
+  p.drawRoundedRect(QRectF(0.5, 0.5, 31, 30), 4, 4);
+  // Slot with scale marks.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 22, 8));
+  p.drawRoundedRect(QRectF(17, 4, 4, 23), 2, 2);
+  p.setBrush(QColor(120, 180, 130));
+  for (int y = 6; y <= 25; y += 4) p.drawRect(QRectF(24, y, 3, 1));
+  // Knob.
+  const qreal knobTop = up ? 3.5 : 17.5;
+  QLinearGradient metal(0, knobTop, 0, knobTop + 10);
+  metal.setColorAt(0.0, QColor(250, 250, 246));
+  metal.setColorAt(0.5, QColor(196, 198, 192));
+  metal.setColorAt(1.0, QColor(128, 130, 126));
+  p.setPen(QPen(QColor(20, 24, 20), 1.0));
+  p.setBrush(metal);
+  p.drawRoundedRect(QRectF(13.5, knobTop, 11, 10), 2, 2);
+  p.setPen(QPen(QColor(90, 92, 88), 1.0));
+  p.drawLine(QPointF(15.5, knobTop + 5), QPointF(22.5, knobTop + 5));
+  // Lamp.
+  p.setPen(QPen(QColor(0, 22, 8), 1.0));
+  if (lamp.isValid()) {
+    p.setBrush(lamp);
+    p.drawEllipse(QPointF(7.5, 15.5), 3.6, 3.6);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawEllipse(QPointF(6.6, 14.4), 1.2, 1.2);
+  } else {
+    p.setBrush(QColor(24, 44, 30));
+    p.drawEllipse(QPointF(7.5, 15.5), 3.6, 3.6);
+  }
+  // Caption.
+  p.setPen(Qt::white);
+  p.setFont(ArtFont(9, true, true));
+  p.drawText(QRectF(-2, 31, 36, 11), Qt::AlignHCenter | Qt::AlignVCenter, caption);
+  return image;
+}
+
+}  // namespace
+
+QImage DrawPauseButton(bool paused) {
+  return DrawSliderButton(QStringLiteral("PAUSE"), paused, paused ? QColor(255, 184, 36) : QColor());
+}
+
+QImage DrawSoundButton(bool on) {
+  return DrawSliderButton(QStringLiteral("SOUND"), on, on ? QColor(96, 255, 120) : QColor());
+}

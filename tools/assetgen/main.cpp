@@ -1,0 +1,82 @@
+// assetgen: draws the picture files and synthesises the sound files that lie
+// beside the program.
+//
+//   assetgen <programFolder>           writes pic/ and wav/ (never dat/)
+//   assetgen --contact-sheets <folder> writes overview PNGs of all the art
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ContactSheets.h"
+#include "GifFile.h"
+#include "Sounds.h"
+#include "art/Art.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WritePicture(const QImage& image, const fs::path& path) {
+  if (WriteGif(image, path.string())) return true;
+  std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+  return false;
+}
+
+bool WritePictures(const fs::path& program) {
+  const fs::path pic = program / "pic";
+  std::error_code error;
+  fs::create_directories(pic / "town", error);
+  fs::create_directories(pic / "loco", error);
+  bool ok = true;
+  for (int town = 1; town <= 6; ++town)
+    ok = WritePicture(DrawTownPicture(town), pic / "town" / (std::to_string(town) + ".gif")) && ok;
+  for (int destination = 0; destination <= 7; ++destination)
+    for (int index = 0; index < 24; ++index) {
+      char name[16];
+      std::snprintf(name, sizeof name, "%d%02d.gif", destination, index);
+      ok = WritePicture(DrawLoco(destination, index), pic / "loco" / name) && ok;
+    }
+  ok = WritePicture(DrawPauseButton(false), pic / "pause0.gif") && ok;
+  ok = WritePicture(DrawPauseButton(true), pic / "pause1.gif") && ok;
+  ok = WritePicture(DrawSoundButton(false), pic / "sound0.gif") && ok;
+  ok = WritePicture(DrawSoundButton(true), pic / "sound1.gif") && ok;
+  return ok;
+}
+
+bool WriteSounds(const fs::path& program) {
+  const fs::path wav = program / "wav";
+  std::error_code error;
+  fs::create_directories(wav, error);
+  bool ok = true;
+  for (const char* name : SoundNames()) {
+    const fs::path path = wav / (std::string(name) + ".wav");
+    if (!WriteWave(SynthesiseSound(name), path.string())) {
+      std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  if (argc == 3 && std::string(argv[1]) == "--contact-sheets") {
+    std::error_code error;
+    fs::create_directories(argv[2], error);
+    return WriteContactSheets(argv[2]) ? 0 : 1;
+  }
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: assetgen <programFolder>\n       assetgen --contact-sheets <folder>\n");
+    return 2;
+  }
+  const fs::path program(argv[1]);
+  const bool pictures = WritePictures(program);
+  const bool sounds = WriteSounds(program);
+  return pictures && sounds ? 0 : 1;
+}
