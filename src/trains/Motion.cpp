@@ -51,7 +51,7 @@ std::string_view PartnerTurn(std::string_view turn) {
   if (turn == "ld") return "ur";
   if (turn == "rd") return "ul";
   if (turn == "ul") return "rd";
-  return {};
+  return "";
 }
 
 // The curve piece a travel code runs on, 0 for straight track.
