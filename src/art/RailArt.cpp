@@ -138,7 +138,7 @@ void PointAtDistance(int piece, int side, qreal cut, QPointF& at, QPointF& direc
 
 // The unselected branch ends this far from the edge; the selected one runs
 // on through the gap.
-constexpr int kCut = 33;
+constexpr int kCut = 37;
 
 // Redraws one switch square of a block: the branch the state selects runs
 // to the edge, the other ends in a buffer stop short of it.
