@@ -46,20 +46,21 @@ bool HasThreeWaySide(const Pieces& pieces) {
 }
 
 // The centre line of a piece in tile coordinates (pixel (i, j) covers
-// [i, i+1) x [j, j+1)). Trains run with their centre pixel on x 90 and y 89,
-// so the straights lie on x = 90.5 and y = 89.5 and the curves are circles
-// of radius 90 about the centres of the corner pixels (0 or 180, -1 or 179).
+// [i, i+1) x [j, j+1)). Both straights cover pixels 87..91 across the tile,
+// so they lie on x = 89.5 and y = 89.5; the curves are circles of radius 90
+// about points just outside the corners (-0.5 or 179.5 each way), which
+// makes them meet the straights of the neighbouring tiles without a step.
 // Lines run a little past the tile so that clipping, not the line's end,
 // makes the edge.
 QPolygonF PieceLine(int piece) {
   QPolygonF line;
-  if (piece == 1) return QPolygonF({QPointF(90.5, -4), QPointF(90.5, kTile + 4)});
+  if (piece == 1) return QPolygonF({QPointF(89.5, -4), QPointF(89.5, kTile + 4)});
   if (piece == 2) return QPolygonF({QPointF(-4, 89.5), QPointF(kTile + 4, 89.5)});
   struct Arc {
     qreal cx, cy, from;
   };
-  static constexpr Arc kArcs[7] = {{}, {}, {}, {180.5, -0.5, 90}, {0.5, -0.5, 0},
-                                    {180.5, 179.5, 180}, {0.5, 179.5, 270}};
+  static constexpr Arc kArcs[7] = {{}, {}, {}, {179.5, -0.5, 90}, {-0.5, -0.5, 0},
+                                    {179.5, 179.5, 180}, {-0.5, 179.5, 270}};
   const Arc& a = kArcs[piece];
   constexpr int kSteps = 96;
   for (int i = 0; i <= kSteps; ++i) {

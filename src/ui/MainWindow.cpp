@@ -273,6 +273,7 @@ void MainWindow::MotionTimerFired() {
   int ran = 0;
   while (now + periodNs / 2 >= motionDueNs_ && ran < kMaxCatchUpTicks) {
     MotionTick(game_);
+    ++motionTicksRun_;
     motionDueNs_ += periodNs;
     ++ran;
     // A tick may stop the clocks (game over, pause) or open a message box.

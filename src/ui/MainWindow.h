@@ -35,6 +35,8 @@ class MainWindow : public QWidget {
   // The motion clock's due ticks, as its timer delivers them (public so
   // tests and the tick-rate probe can drive it).
   void MotionTimerFired();
+  // Motion ticks run since the window was built (for the tick-rate probe).
+  qint64 MotionTicksRun() const { return motionTicksRun_; }
 
   // Marks a close that the game itself asks for (a rebuild), which must not
   // end the game like a close by the player.
@@ -69,6 +71,7 @@ class MainWindow : public QWidget {
   ClockState clocks_[3];
   QElapsedTimer motionClock_;
   qint64 motionDueNs_ = 0;
+  qint64 motionTicksRun_ = 0;
   bool held_ = false;
   bool quietClose_ = false;
   bool closed_ = false;

@@ -1,7 +1,7 @@
 // Pixel rules of the three sprite sheets, checked at sample points worked
-// out from the track geometry: straights where trains run (centre x 90 and
-// y 89 of a junction), curves of radius 90 about the junction corners
-// (0 or 180, -1 or 179).
+// out from the tile geometry: both straights on pixels 87..91 across the
+// tile, curves of radius 90 about points just outside the corners (-0.5 or
+// 179.5 each way), so they meet the straights of the next tile.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -21,10 +21,10 @@ QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xff0000
 // Centre of a curve piece's circle, in junction pixels.
 QPointF CurveCentre(int piece) {
   switch (piece) {
-    case 3: return {180.5, -0.5};
-    case 4: return {0.5, -0.5};
-    case 5: return {180.5, 179.5};
-    default: return {0.5, 179.5};
+    case 3: return {179.5, -0.5};
+    case 4: return {-0.5, -0.5};
+    case 5: return {179.5, 179.5};
+    default: return {-0.5, 179.5};
   }
 }
 
@@ -38,7 +38,7 @@ QPoint CurvePixel(int piece, double along, double radius) {
 
 // A pixel well inside a piece, away from every other piece.
 QPoint MiddleOf(int piece) {
-  if (piece == 1) return {90, 40};
+  if (piece == 1) return {89, 40};
   if (piece == 2) return {40, 89};
   return CurvePixel(piece, 0.5, 90);
 }
@@ -64,9 +64,9 @@ TEST(RailsSheet, TilesShowExactlyTheirPiecesAndReachTheEdges) {
           << "code " << c.code << " piece " << piece;
       if (!c.pieces[piece]) continue;
       if (piece == 1) {
-        for (int x = 88; x <= 92; ++x) EXPECT_EQ(At(tile, x, 40), kRail) << "code " << c.code << " x " << x;
-        EXPECT_EQ(At(tile, 87, 40), kBoard) << "code " << c.code;
-        EXPECT_EQ(At(tile, 93, 40), kBoard) << "code " << c.code;
+        for (int x = 87; x <= 91; ++x) EXPECT_EQ(At(tile, x, 40), kRail) << "code " << c.code << " x " << x;
+        EXPECT_EQ(At(tile, 86, 40), kBoard) << "code " << c.code;
+        EXPECT_EQ(At(tile, 92, 40), kBoard) << "code " << c.code;
       } else if (piece == 2) {
         for (int y = 87; y <= 91; ++y) EXPECT_EQ(At(tile, 40, y), kRail) << "code " << c.code << " y " << y;
         EXPECT_EQ(At(tile, 40, 86), kBoard) << "code " << c.code;
@@ -85,9 +85,9 @@ TEST(RailsSheet, TilesShowExactlyTheirPiecesAndReachTheEdges) {
     const bool right = c.pieces[2] || c.pieces[3] || c.pieces[5];
     const bool down = c.pieces[1] || c.pieces[5] || c.pieces[6];
     const bool left = c.pieces[2] || c.pieces[4] || c.pieces[6];
-    EXPECT_EQ(At(tile, 90, 0), up ? kRail : kBoard) << "code " << c.code;
+    EXPECT_EQ(At(tile, 89, 0), up ? kRail : kBoard) << "code " << c.code;
     EXPECT_EQ(At(tile, 179, 89), right ? kRail : kBoard) << "code " << c.code;
-    EXPECT_EQ(At(tile, 90, 179), down ? kRail : kBoard) << "code " << c.code;
+    EXPECT_EQ(At(tile, 89, 179), down ? kRail : kBoard) << "code " << c.code;
     EXPECT_EQ(At(tile, 0, 89), left ? kRail : kBoard) << "code " << c.code;
   }
 }
@@ -106,7 +106,7 @@ TEST(RailsSheet, ThreeWayCodesArePlainDarkSquares) {
 
 // The pixel on a piece's centre line `d` pixels in from the edge of a side.
 QPoint BranchPixel(int piece, int side, double d) {
-  if (piece == 1) return {90, side == 1 ? int(d) : 179 - int(d)};
+  if (piece == 1) return {89, side == 1 ? int(d) : 179 - int(d)};
   if (piece == 2) return {side == 4 ? int(d) : 179 - int(d), 89};
   const QPointF c = CurveCentre(piece);
   if (side == 1 || side == 3) {
