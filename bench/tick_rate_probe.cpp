@@ -4,6 +4,8 @@
 // Usage: tick_rate_probe [seconds per period]
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +19,8 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   const double seconds = argc > 1 ? std::atof(argv[1]) : 3.0;
 
-  GameApp app("/nonexistent-tollivar-probe");
+  QTemporaryDir folder;
+  GameApp app(folder.path().toStdString());
   app.Start();
   Game& g = app.game();
   g.state.SoundOn = false;
@@ -32,8 +35,9 @@ int main(int argc, char** argv) {
     const int month0 = g.state.CalendarMonth + 12 * g.state.CalendarYear;
     QElapsedTimer clock;
     clock.start();
-    QTimer::singleShot(static_cast<int>(seconds * 1000), &qapp, &QCoreApplication::quit);
-    qapp.exec();
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
     const double elapsed = clock.nsecsElapsed() / 1e9;
     const qint64 ran = w->MotionTicksRun() - start;
     const double expected = elapsed * 1000.0 / period;
