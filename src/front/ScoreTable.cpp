@@ -116,10 +116,10 @@ ScoreRows DefaultScoreTable() {
     int16_t score, d, m, y;
   };
   static constexpr Seed kSeeds[kScoreRows] = {
-      {"Ada", 500, 14, 3, 2024},   {"Bertram", 400, 2, 5, 2024}, {"Clara", 320, 21, 6, 2024},
-      {"Desmond", 250, 9, 7, 2024}, {"Edith", 200, 30, 8, 2024}, {"Fergus", 150, 17, 9, 2024},
-      {"Greta", 100, 5, 10, 2024},  {"Horace", 70, 23, 11, 2024}, {"Ivy", 40, 11, 12, 2024},
-      {"Jasper", 20, 1, 1, 2025},
+      {"Rosa", 400, 14, 3, 2024}, {"Tom", 360, 2, 5, 2024},  {"Ivy", 320, 21, 6, 2024},
+      {"Max", 280, 9, 8, 2024},   {"Lena", 240, 30, 9, 2024}, {"Otto", 200, 11, 11, 2024},
+      {"June", 160, 6, 1, 2025},  {"Finn", 120, 17, 2, 2025}, {"Mila", 80, 28, 3, 2025},
+      {"Ed", 40, 4, 4, 2025},
   };
   ScoreRows rows{};
   for (int r = 1; r <= kScoreRows; ++r) {

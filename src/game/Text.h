@@ -15,7 +15,7 @@ class ShortText {
 
   void Assign(std::string_view s) {
     len_ = static_cast<unsigned char>(std::min(s.size(), N));
-    std::memcpy(buf_, s.data(), len_);
+    if (len_ > 0) std::memcpy(buf_, s.data(), len_);  // an empty view may hold no pointer
   }
   void Clear() { len_ = 0; }
   bool Empty() const { return len_ == 0; }

@@ -93,7 +93,7 @@ TEST(FrontScreen, LeadsThroughARoundOfGames) {
   EXPECT_EQ(sc.mainBuilds, 0);
   EXPECT_EQ(sc.M(MainControl::lblName).text, "Bob");
 
-  s.Score = 450;  // between the default rows 1 (500) and 2 (400)
+  s.Score = 380;  // between the default rows 1 (400) and 2 (360)
   EndGame(g);
   EXPECT_EQ(s.GameMode, 2);
   ExpectView(sc, View::GameOver);
@@ -102,7 +102,7 @@ TEST(FrontScreen, LeadsThroughARoundOfGames) {
   EXPECT_EQ(fg.sound.Count("chacha"), 1);
   ScoreRows saved{};
   ASSERT_TRUE(ParseScoreFile(ReadFile(folder.path / "dat/score.dat"), saved));
-  EXPECT_EQ(saved[2], (ScoreEntry{2, "Bob", 450, 25, 2, 2007}));
+  EXPECT_EQ(saved[2], (ScoreEntry{2, "Bob", 380, 25, 2, 2007}));
 
   BackClick(g);
   EXPECT_EQ(s.GameMode, 1);

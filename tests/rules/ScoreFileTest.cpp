@@ -117,6 +117,10 @@ TEST(ScoreFile, DefaultTableIsTenFallingRows) {
   ScoreRows back{};
   ASSERT_TRUE(ParseScoreFile(FormatScoreFile(rows), back));
   EXPECT_EQ(back, rows);
+  // A broken file is replaced by the same table the game ships with.
+  std::ifstream shipped(TOLLIVAR_SOURCE_DIR "/data/dat/score.dat", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(FormatScoreFile(rows), bytes);
 }
 
 TEST(ScoreTable, EnterScoreTakesTheRowItBeats) {
