@@ -3,9 +3,12 @@
 # (only those that are missing) and configures a CMake build folder.
 set -euo pipefail
 
+# OpenAL Soft opens ALSA or PulseAudio at run time: their libraries are only
+# recommended by it, so they are named here.
 TOLLIVAR_PACKAGES=(
   cmake g++ pkg-config ninja-build
   qt6-base-dev libopenal-dev libsndfile1-dev libgif-dev
+  libasound2 libpulse0
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
 )
