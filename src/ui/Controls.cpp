@@ -40,3 +40,23 @@ ImageSurface::ImageSurface(QWidget* parent, QSize size, Rgb fill)
   setFixedSize(size);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
+
+ClickLabel* MakeGameLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
+                          Qt::Alignment align) {
+  auto* l = new ClickLabel(parent);
+  l->setObjectName(name);
+  l->setGeometry(geometry);
+  l->setText(text);
+  l->setAlignment(align | Qt::AlignVCenter);
+  l->setFont(GameFont());
+  l->SetColours(colours::kLabelText, colours::kLabelBack);
+  return l;
+}
+
+QPushButton* MakeGameButton(QWidget* parent, const char* name, QRect geometry, const char* text) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(name);
+  b->setGeometry(geometry);
+  b->setFont(GameFont());
+  return b;
+}

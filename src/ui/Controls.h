@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 
@@ -36,6 +37,12 @@ class ClickLabel : public QLabel {
     QLabel::mouseReleaseEvent(e);
   }
 };
+
+// A label in the game's look: label text colour on the label background.
+ClickLabel* MakeGameLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
+                          Qt::Alignment align);
+// A button in the game's font.
+QPushButton* MakeGameButton(QWidget* parent, const char* name, QRect geometry, const char* text);
 
 // A drawing surface that keeps its image: copies land in `image`, and its
 // paint event shows the image as it stands.

@@ -113,22 +113,13 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
 }
 
 ClickLabel* FrontWindow::MakeLabel(FrontControl c, QRect r, const char* text, Qt::Alignment align) {
-  auto* l = new ClickLabel(this);
-  l->setObjectName(ControlName(c));
-  l->setGeometry(r);
-  l->setText(text);
-  l->setAlignment(align | Qt::AlignVCenter);
-  l->setFont(GameFont());
-  l->SetColours(colours::kLabelText, colours::kLabelBack);
+  ClickLabel* l = MakeGameLabel(this, ControlName(c), r, text, align);
   controls_[c] = l;
   return l;
 }
 
 QPushButton* FrontWindow::MakeButton(FrontControl c, QRect r, const char* text) {
-  auto* b = new QPushButton(text, this);
-  b->setObjectName(ControlName(c));
-  b->setGeometry(r);
-  b->setFont(GameFont());
+  QPushButton* b = MakeGameButton(this, ControlName(c), r, text);
   controls_[c] = b;
   return b;
 }

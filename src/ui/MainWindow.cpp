@@ -89,13 +89,7 @@ MainWindow::~MainWindow() = default;
 
 ClickLabel* MainWindow::MakeLabel(QWidget* parent, MainControl c, QRect r, const char* text,
                                   Qt::Alignment align) {
-  auto* l = new ClickLabel(parent);
-  l->setObjectName(ControlName(c));
-  l->setGeometry(r);
-  l->setText(text);
-  l->setAlignment(align | Qt::AlignVCenter);
-  l->setFont(GameFont());
-  l->SetColours(colours::kLabelText, colours::kLabelBack);
+  ClickLabel* l = MakeGameLabel(parent, ControlName(c), r, text, align);
   controls_[c] = l;
   return l;
 }
@@ -111,10 +105,7 @@ ClickLabel* MainWindow::MakeImage(QWidget* parent, MainControl c, QRect r, const
 }
 
 QPushButton* MainWindow::MakeButton(MainControl c, QRect r, const char* text) {
-  auto* b = new QPushButton(text, this);
-  b->setObjectName(ControlName(c));
-  b->setGeometry(r);
-  b->setFont(GameFont());
+  QPushButton* b = MakeGameButton(this, ControlName(c), r, text);
   b->setEnabled(false);
   b->setFocusPolicy(Qt::NoFocus);
   b->setStyleSheet("QPushButton { padding: 0px; }");

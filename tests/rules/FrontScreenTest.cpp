@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "FakeScreen.h"
+#include "TestFiles.h"
 #include "front/FrontScreen.h"
 #include "front/ScoreTable.h"
 #include "game/Flow.h"
@@ -15,30 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct TempFolder {
-  fs::path path;
-  TempFolder() {
-    char name[] = "/tmp/tollivar-front-XXXXXX";
-    path = mkdtemp(name);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 constexpr FrontControl kMenu[] = {FrontControl::lblNameEnter, FrontControl::txtName, FrontControl::cmdScore,
                                   FrontControl::cmdPlay,      FrontControl::cmdExit, FrontControl::cmdAbout};
 constexpr FrontControl kColumns[] = {FrontControl::lblPlace, FrontControl::lblPlayer, FrontControl::lblScore,

@@ -8,30 +8,13 @@
 #include <optional>
 
 #include "FakeScreen.h"
+#include "TestFiles.h"
 #include "front/DataFile.h"
 #include "front/ScoreTable.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// A program folder of its own for each test (tests run in parallel).
-struct TempFolder {
-  fs::path path;
-  TempFolder() {
-    char name[] = "/tmp/tollivar-score-XXXXXX";
-    path = mkdtemp(name);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
 // Ann on top, then nine rows with falling scores; row 10 has a negative year.
 ScoreRows SampleTable() {
   ScoreRows rows{};

@@ -11,36 +11,13 @@
 #include <sstream>
 
 #include "FakeScreen.h"
+#include "TestFiles.h"
 #include "front/ScoreTable.h"
 #include "front/Settings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct TempFolder {
-  fs::path path;
-  TempFolder() {
-    char name[] = "/tmp/tollivar-settings-XXXXXX";
-    path = mkdtemp(name);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  fs::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 int FilesIn(const fs::path& folder) {
   int n = 0;
   for ([[maybe_unused]] auto& e : fs::directory_iterator(folder)) ++n;

@@ -71,7 +71,7 @@ TEST_F(FrontScreenLoopTest, TheWholeLoop) {
   EXPECT_EQ(ReadFile(Folder() + "/dat/config.dat"), "[name]\t\tAnn\r\n[sound]\t\ton\r\n\r\n");
 
   // Money below zero ends the game: the game-over view with the banner.
-  state().Score = 30;
+  state().Score = 50;
   AddMoney(game(), -200);
   QApplication::processEvents();
   EXPECT_EQ(state().GameMode, 2);
@@ -81,7 +81,7 @@ TEST_F(FrontScreenLoopTest, TheWholeLoop) {
   EXPECT_TRUE(FrontChild("cmdBack")->isVisible());
   EXPECT_FALSE(FrontChild("cmdPlay")->isVisible());
   const std::string scores = ReadFile(Folder() + "/dat/score.dat");
-  EXPECT_NE(scores.find(",\tAnn,\t\t30,\t"), std::string::npos) << scores;
+  EXPECT_NE(scores.find(",\tAnn,\t\t50,\t"), std::string::npos) << scores;
   const int place = state().Place;
   ASSERT_GE(place, 1);
   auto* row = FrontChild<QLabel>(("lblPlayer_" + std::to_string(place)).c_str());
