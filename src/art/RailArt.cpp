@@ -7,6 +7,7 @@
 
 #include "art/Art.h"
 #include "art/ArtCommon.h"
+#include "track/JunctionGrid.h"
 
 namespace {
 
@@ -17,33 +18,7 @@ constexpr int kTile = 180;
 constexpr qreal kRailWidth = 5.0;
 
 // Pieces 1..6 of a junction; slot 0 unused.
-using Pieces = std::array<bool, 7>;
-
-// The laid pieces of a track code: the column is the position of the curve
-// pattern (pieces 3, 4, 5, 6) in the fixed list, the row gives the straights.
-Pieces PiecesOfCode(int code) {
-  static constexpr const char* kCurvePatterns[16] = {
-      "0000", "1000", "0100", "0010", "0001", "1100", "1010", "1001",
-      "0110", "0101", "0011", "1110", "1101", "1011", "0111", "1111"};
-  Pieces pieces{};
-  const char* pattern = kCurvePatterns[code % 16];
-  for (int i = 0; i < 4; ++i) pieces[3 + i] = pattern[i] == '1';
-  pieces[1] = (code / 16) & 1;
-  pieces[2] = (code / 16) & 2;
-  return pieces;
-}
-
-// The three pieces of each side 1..4 (U, R, D, L), left to right for a train
-// entering through that side.
-constexpr int kBranches[5][3] = {{0, 0, 0}, {3, 1, 4}, {5, 2, 3}, {6, 1, 5}, {4, 2, 6}};
-
-bool HasThreeWaySide(const Pieces& pieces) {
-  for (int side = 1; side <= 4; ++side) {
-    const int* b = kBranches[side];
-    if (pieces[b[0]] && pieces[b[1]] && pieces[b[2]]) return true;
-  }
-  return false;
-}
+using Pieces = PieceFlags;
 
 // The centre line of a piece in tile coordinates (pixel (i, j) covers
 // [i, i+1) x [j, j+1)). Both straights cover pixels 87..91 across the tile,
@@ -144,7 +119,7 @@ constexpr int kCut = 37;
 // Redraws one switch square of a block: the branch the state selects runs
 // to the edge, the other ends in a buffer stop short of it.
 void DrawSwitchSquare(QPainter& p, const Pieces& pieces, int side, char state) {
-  const int* b = kBranches[side];
+  const auto& b = BranchesAt(side);
   int present[2] = {0, 0}, count = 0;
   for (int i = 0; i < 3 && count < 2; ++i)
     if (pieces[b[i]]) present[count++] = b[i];
@@ -179,8 +154,8 @@ QImage DrawRailsSheet() {
   art::Smooth(p);
   for (int code = 0; code < 64; ++code) {
     const QPoint origin((code % 16) * kTile, (code / 16) * kTile);
-    const Pieces pieces = PiecesOfCode(code);
-    if (HasThreeWaySide(pieces))
+    const Pieces pieces = PiecesOfTrackCode(code);
+    if (ThreeAtOneSide(pieces))
       p.fillRect(QRect(origin, QSize(kTile, kTile)), art::kImpossible);
     else
       DrawJunction(p, pieces, origin);

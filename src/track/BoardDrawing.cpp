@@ -32,21 +32,6 @@ int SwitchKind(int a, int b) {
   return 3;
 }
 
-PieceFlags PiecesOfCode(int code) {
-  static constexpr int kPatterns[16] = {0b0000, 0b1000, 0b0100, 0b0010, 0b0001, 0b1100,
-                                        0b1010, 0b1001, 0b0110, 0b0101, 0b0011, 0b1110,
-                                        0b1101, 0b1011, 0b0111, 0b1111};
-  PieceFlags f{};
-  const int bits = kPatterns[code % 16];
-  f[1] = (code / 16) & 1;
-  f[2] = (code / 16) & 2;
-  f[3] = bits & 8;
-  f[4] = bits & 4;
-  f[5] = bits & 2;
-  f[6] = bits & 1;
-  return f;
-}
-
 void PaintJunction(Game& g, int column, int row) {
   const int code = TrackCode(g.state.Grid.Rails[column][row]);
   PaintRails(g, code, column, row);
@@ -62,7 +47,7 @@ void PaintRails(Game& g, int code, int column, int row) {
 }
 
 void PaintSwitches(Game& g, int code, int column, int row) {
-  const PieceFlags pieces = PiecesOfCode(code);
+  const PieceFlags pieces = PiecesOfTrackCode(code);
   for (int side = 1; side <= 4; ++side) {
     int found[3];
     int n = 0;

@@ -10,5 +10,3 @@ void PaintSwitches(Game& g, int code, int column, int row);
 void PaintSwitch(Game& g, int column, int row, char sideLetter, int kind);
 // 1 when both pieces are among {1, 2, 3, 6}, 2 among {1, 2, 4, 5}, 3 both curves.
 int SwitchKind(int pieceA, int pieceB);
-// The pieces laid in a junction of the given code (slot 0 unused).
-PieceFlags PiecesOfCode(int code);

@@ -41,30 +41,44 @@ int SideAtPoint(int column, int row, int px, int py) {
   return -1;
 }
 
-namespace {
-// The pieces of each side, in no particular order, for the three-way test.
-constexpr int kSidePieces[5][3] = {{0, 0, 0}, {1, 3, 4}, {2, 3, 5}, {1, 5, 6}, {2, 4, 6}};
-}  // namespace
+bool ThreeAtOneSide(const PieceFlags& pieces) {
+  for (int side = 1; side <= 4; ++side) {
+    const auto& p = BranchesAt(side);
+    if (pieces[p[0]] && pieces[p[1]] && pieces[p[2]]) return true;
+  }
+  return false;
+}
 
 bool CanAddPiece(const JunctionGrid& grid, int column, int row, int piece) {
   PieceFlags flags = grid.Rails[column][row];
   flags[piece] = true;
-  for (int side = 1; side <= 4; ++side) {
-    const int* p = kSidePieces[side];
-    if (flags[p[0]] && flags[p[1]] && flags[p[2]]) return false;
-  }
-  return true;
+  return !ThreeAtOneSide(flags);
 }
 
+namespace {
+// The curve patterns of the fixed list, pieces 3, 4, 5, 6 as bits 3..0
+// (piece 3 is the pattern's first character).
+constexpr int kCurvePatterns[16] = {0b0000, 0b1000, 0b0100, 0b0010, 0b0001, 0b1100, 0b1010, 0b1001,
+                                    0b0110, 0b0101, 0b0011, 0b1110, 0b1101, 0b1011, 0b0111, 0b1111};
+}  // namespace
+
 int CurveIndex(const PieceFlags& pieces) {
-  // Patterns for pieces 3, 4, 5, 6 as bits 3..0 (piece 3 is the first character).
-  static constexpr int kPatterns[16] = {0b0000, 0b1000, 0b0100, 0b0010, 0b0001, 0b1100,
-                                        0b1010, 0b1001, 0b0110, 0b0101, 0b0011, 0b1110,
-                                        0b1101, 0b1011, 0b0111, 0b1111};
   int bits = (pieces[3] ? 8 : 0) | (pieces[4] ? 4 : 0) | (pieces[5] ? 2 : 0) | (pieces[6] ? 1 : 0);
   for (int i = 0; i < 16; ++i)
-    if (kPatterns[i] == bits) return i;
+    if (kCurvePatterns[i] == bits) return i;
   return 0;
+}
+
+PieceFlags PiecesOfTrackCode(int code) {
+  PieceFlags f{};
+  const int bits = kCurvePatterns[code % 16];
+  f[1] = (code / 16) & 1;
+  f[2] = (code / 16) & 2;
+  f[3] = bits & 8;
+  f[4] = bits & 4;
+  f[5] = bits & 2;
+  f[6] = bits & 1;
+  return f;
 }
 
 int TrackCode(const PieceFlags& pieces) {

@@ -33,15 +33,19 @@ void ClearGrid(JunctionGrid& grid);
 Cell CellFromPoint(int x, int y);
 // The side 1..4 whose switch square (plus one pixel) holds the point, or -1.
 int SideAtPoint(int column, int row, int px, int py);
-// Whether the junction could take the piece without three pieces at a side.
-bool CanAddPiece(const JunctionGrid& grid, int column, int row, int piece);
-
 // Rail flags of one junction, indexed by piece 1..6 (slot 0 unused).
 using PieceFlags = std::array<bool, 7>;
+
+// Whether the junction could take the piece without three pieces at a side.
+bool CanAddPiece(const JunctionGrid& grid, int column, int row, int piece);
+// Whether three of the pieces meet at one side (a three-way switch).
+bool ThreeAtOneSide(const PieceFlags& pieces);
 // Position of the curve pattern of pieces 3..6 in the fixed list (0..15).
 int CurveIndex(const PieceFlags& pieces);
 // The junction picture number 0..63: CurveIndex + 16 (piece 1) + 32 (piece 2).
 int TrackCode(const PieceFlags& pieces);
+// The pieces of a junction whose TrackCode is `code` (0..63).
+PieceFlags PiecesOfTrackCode(int code);
 
 // The three pieces meeting at a side, ordered from the left to the right of
 // a train entering through that side; the middle one is the straight.
