@@ -7,7 +7,6 @@
 #include "trains/Trains.h"
 
 namespace {
-constexpr int kQuickButtonPrice = 400;
 constexpr int kFastestMotionMs = 1;
 constexpr int kSlowestMotionMs = 512;
 

@@ -7,7 +7,6 @@
 #include "game/Int16.h"
 
 namespace {
-constexpr int kQuickButtonPrice = 400;
 
 void SetQuickButtons(Game& g, bool enabled) {
   g.ui().SetEnabled(MainControl::cmdCheatAddTown, enabled);

@@ -41,11 +41,7 @@ TEST(RandomInt, MapsTheDrawWithFloorAndNeverPassesHigh) {
   EXPECT_EQ(RandomInt(s, 6, 1), 2);
 }
 
-struct GameFixture : ::testing::Test {
-  FakeGame fake;
-  Game& g = fake.game;
-  GameState& s = fake.state();
-  FakeScreen& ui = fake.screen;
+struct GameFixture : RulesTest {
 
   void SetUp() override {
     s.Random.Seed(99);

@@ -7,11 +7,7 @@
 
 namespace {
 
-struct TownFixture : ::testing::Test {
-  FakeGame fake;
-  Game& g = fake.game;
-  GameState& s = fake.state();
-  FakeScreen& ui = fake.screen;
+struct TownFixture : RulesTest {
   void SetUp() override {
     s.Random.Seed(3);
     TownNames(s);

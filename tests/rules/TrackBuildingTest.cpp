@@ -20,11 +20,7 @@ TEST(Palette, EveryPointNamesOnePiece) {
   for (const Case& c : cases) EXPECT_EQ(PaletteZonePiece(c.x, c.y), c.piece) << c.x << "," << c.y;
 }
 
-struct TrackFixture : ::testing::Test {
-  FakeGame fake;
-  Game& g = fake.game;
-  GameState& s = fake.state();
-  FakeScreen& ui = fake.screen;
+struct TrackFixture : RulesTest {
   void SetUp() override {
     InitGrid(s.Grid);
     s.ClocksRunning = true;

@@ -1,6 +1,8 @@
 #pragma once
 // A recording stand-in for the screen: remembers what the rules set on each
 // control, logs surface copies and message boxes, and counts clock changes.
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -189,4 +191,14 @@ struct FakeGame {
   FakeGame& operator=(const FakeGame&) = delete;
   GameState& state() { return game.state; }
   std::string ownFolder;
+};
+
+// A rules test on a fake game: `g` to pass to the routines, `s` its state,
+// `ui` the recording screen, `sound` the recorded effects.
+struct RulesTest : ::testing::Test {
+  FakeGame fake;
+  Game& g = fake.game;
+  GameState& s = fake.state();
+  FakeScreen& ui = fake.screen;
+  FakeSound& sound = fake.sound;
 };
