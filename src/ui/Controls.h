@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
@@ -54,9 +55,11 @@ class ImageSurface : public QWidget {
   std::function<void(QPoint)> onMove;
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
+    // Only the exposed part: trains moving over the board expose small
+    // rectangles hundreds of times a second.
     QPainter p(this);
-    p.drawImage(0, 0, image);
+    p.drawImage(e->rect(), image, e->rect());
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (onRelease) onRelease(e->position().toPoint());

@@ -236,10 +236,7 @@ void MainWindow::ApplyClock(Clock c) {
   ClockState& s = clocks_[Index(c)];
   if (s.enabled && s.period > 0) {
     s.timer.start(s.period);
-    if (c == Clock::timerMotion) {
-      motionClock_.restart();
-      motionDueNs_ = qint64(s.period) * 1000000;
-    }
+    if (c == Clock::timerMotion) RestartMotionSchedule();
   } else {
     s.timer.stop();
   }
@@ -247,10 +244,13 @@ void MainWindow::ApplyClock(Clock c) {
 
 void MainWindow::HoldClocks(bool hold) {
   held_ = hold;
-  if (!hold && clocks_[Index(Clock::timerMotion)].timer.isActive()) {
-    motionClock_.restart();
-    motionDueNs_ = qint64(clocks_[Index(Clock::timerMotion)].period) * 1000000;
-  }
+  if (!hold && clocks_[Index(Clock::timerMotion)].timer.isActive()) RestartMotionSchedule();
+}
+
+void MainWindow::RestartMotionSchedule() {
+  motionClock_.restart();
+  motionDueNs_ = qint64(clocks_[Index(Clock::timerMotion)].period) * 1000000;
+  ++motionSchedule_;
 }
 
 void MainWindow::MotionTimerFired() {
@@ -261,14 +261,16 @@ void MainWindow::MotionTimerFired() {
   // Run the ticks that the elapsed time calls for, so that the clock keeps
   // its period on average even when the timer delivers late or skips.
   const qint64 now = motionClock_.nsecsElapsed();
+  const int schedule = motionSchedule_;
   int ran = 0;
   while (now + periodNs / 2 >= motionDueNs_ && ran < kMaxCatchUpTicks) {
     MotionTick(game_);
     ++motionTicksRun_;
     motionDueNs_ += periodNs;
     ++ran;
-    // A tick may stop the clocks (game over, pause) or open a message box.
-    if (held_ || !s.timer.isActive() || s.period * qint64(1000000) != periodNs) return;
+    // A tick may stop the clocks (game over), change the period or open a
+    // message box; each of those starts a fresh schedule, never a burst.
+    if (held_ || !s.timer.isActive() || schedule != motionSchedule_) return;
   }
   if (now - motionDueNs_ > periodNs) motionDueNs_ = now + periodNs;  // far behind: no burst
 }

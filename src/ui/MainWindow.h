@@ -57,6 +57,8 @@ class MainWindow : public QWidget {
   };
   static int Index(Clock c) { return static_cast<int>(c); }
   void ApplyClock(Clock c);
+  // The motion clock's due ticks count afresh from now.
+  void RestartMotionSchedule();
   ClickLabel* MakeLabel(QWidget* parent, MainControl c, QRect r, const char* text, Qt::Alignment align);
   ClickLabel* MakeImage(QWidget* parent, MainControl c, QRect r, const QPixmap& picture);
   QPushButton* MakeButton(MainControl c, QRect r, const char* text);
@@ -72,6 +74,7 @@ class MainWindow : public QWidget {
   QElapsedTimer motionClock_;
   qint64 motionDueNs_ = 0;
   qint64 motionTicksRun_ = 0;
+  int motionSchedule_ = 0;
   bool held_ = false;
   bool quietClose_ = false;
   bool closed_ = false;

@@ -131,3 +131,38 @@ TEST_F(MainWindowTest, MessageBoxesHoldTheClocksAndSayTheirText) {
 }
 
 }  // namespace
+
+namespace {
+
+using MotionClockTest = UiFixture;
+
+TEST_F(MotionClockTest, RunsTheTicksElapsedTimeCallsForWithoutBursts) {
+  StartClocks(game());
+  MainWindow* w = main();
+  // Late deliveries are made up for, a few ticks at a time.
+  QTest::qSleep(60);  // several 8 ms periods
+  qint64 before = w->MotionTicksRun();
+  w->MotionTimerFired();
+  const qint64 caughtUp = w->MotionTicksRun() - before;
+  EXPECT_GE(caughtUp, 2);
+  EXPECT_LE(caughtUp, 4);
+
+  // A message box holds the clocks; afterwards the schedule starts afresh.
+  w->HoldClocks(true);
+  QTest::qSleep(60);
+  before = w->MotionTicksRun();
+  w->MotionTimerFired();
+  EXPECT_EQ(w->MotionTicksRun(), before) << "no tick while held";
+  w->HoldClocks(false);
+  w->MotionTimerFired();
+  EXPECT_LE(w->MotionTicksRun() - before, 1) << "no burst after the box";
+
+  // So does a change of period.
+  QTest::qSleep(60);
+  w->SetClockPeriod(Clock::timerMotion, 4);
+  before = w->MotionTicksRun();
+  w->MotionTimerFired();
+  EXPECT_LE(w->MotionTicksRun() - before, 1);
+}
+
+}  // namespace
