@@ -190,13 +190,15 @@ void QtScreen::ShowMainWindow() {
   }
 }
 
-void QtScreen::MessageBox(std::string_view text) {
-  MainWindow* m = MainOpen();
-  if (m) m->HoldClocks(true);
-  QMessageBox box(QMessageBox::NoIcon, "Tollivar", Q(text), QMessageBox::Ok, m);
+void QtScreen::ShowModal(QMessageBox::Icon icon, std::string_view text, QWidget* parent) {
+  QMessageBox box(icon, "Tollivar", Q(text), QMessageBox::Ok, parent);
+  // The clocks wait while the box does, so no handler runs inside another.
+  if (MainWindow* m = MainOpen()) m->HoldClocks(true);
   box.exec();
-  if (MainWindow* again = MainOpen()) again->HoldClocks(false);
+  if (MainWindow* m = MainOpen()) m->HoldClocks(false);
 }
+
+void QtScreen::MessageBox(std::string_view text) { ShowModal(QMessageBox::NoIcon, text, MainOpen()); }
 
 void QtScreen::CreateFrontScreen() {
   if (front_) {
@@ -282,9 +284,4 @@ void QtScreen::EndProgram() {
   QApplication::exit(0);
 }
 
-void QtScreen::Notice(std::string_view text) {
-  QMessageBox box(QMessageBox::Information, "Tollivar", Q(text), QMessageBox::Ok, front_.data());
-  if (MainWindow* m = MainOpen()) m->HoldClocks(true);
-  box.exec();
-  if (MainWindow* m = MainOpen()) m->HoldClocks(false);
-}
+void QtScreen::Notice(std::string_view text) { ShowModal(QMessageBox::Information, text, front_.data()); }

@@ -1,6 +1,7 @@
 #pragma once
 // The Qt side of the screen interface: routes each operation to the main
 // window, the front screen or the sprite store.
+#include <QMessageBox>
 #include <QPointer>
 
 #include "game/Game.h"
@@ -62,6 +63,7 @@ class QtScreen : public Screen {
 
  private:
   MainWindow* MainOpen() const;
+  void ShowModal(QMessageBox::Icon icon, std::string_view text, QWidget* parent);
   QImage* Image(Surface s);
   QWidget* SurfaceWidget(Surface s) const;
 
