@@ -4,13 +4,14 @@
 set -euo pipefail
 
 # OpenAL Soft opens ALSA or PulseAudio at run time: their libraries are only
-# recommended by it, so they are named here.
+# recommended by it, so they are named here. The end-to-end tests run the
+# game on Xvfb under openbox and send it input through XTest.
 TOLLIVAR_PACKAGES=(
   cmake g++ pkg-config ninja-build
   qt6-base-dev libopenal-dev libsndfile1-dev libgif-dev
   libasound2 libpulse0
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth openbox libx11-dev libxtst-dev
 )
 
 ensure_packages() {

@@ -1,0 +1,245 @@
+// The game as a player meets it: its own windows under a real window
+// manager, real pointer input, and the pixels that reach the screen.
+#include <QImage>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "GameOnDesktop.h"
+
+using namespace e2e;
+
+class EndToEnd : public GameOnDesktop {};
+
+namespace {
+
+bool AllOneColour(const QImage& image, QRgb c) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xffffff) != (c & 0xffffff)) return false;
+  return true;
+}
+
+// The rows of the three town tracks that no town label reaches, across the
+// whole board: a new train's picture appears there first.
+bool TrainAppeared(const QImage& before, const QImage& now) {
+  int changed = 0;
+  for (int top : {0, 180, 360})
+    for (int y = top + 78; y <= top + 104; ++y)
+      for (int x = 0; x < kBoard.width(); ++x) changed += before.pixel(x, y) != now.pixel(x, y);
+  return changed >= 60;
+}
+
+struct Loco {
+  std::string file;
+  QImage picture;  // ARGB32; a GIF's pixels are either opaque or clear
+};
+
+// Opaque pixels of `loco` placed at `at` on `screen` that differ from what
+// the screen shows, counted up to `limit`.
+int Mismatches(const QImage& screen, const QImage& loco, QPoint at, int limit) {
+  int n = 0;
+  for (int y = 0; y < loco.height() && n < limit; ++y) {
+    const auto* want = reinterpret_cast<const QRgb*>(loco.constScanLine(y));
+    const auto* shown = reinterpret_cast<const QRgb*>(screen.constScanLine(at.y() + y)) + at.x();
+    for (int x = 0; x < loco.width(); ++x)
+      n += qAlpha(want[x]) == 255 && (shown[x] & 0xffffff) != (want[x] & 0xffffff);
+  }
+  return n;
+}
+
+int OpaquePixels(const QImage& loco) {
+  int n = 0;
+  for (int y = 0; y < loco.height(); ++y)
+    for (int x = 0; x < loco.width(); ++x) n += qAlpha(loco.pixel(x, y)) == 255;
+  return n;
+}
+
+// How many pixels differ between two shots of the same size in any
+// rectangle, from a table of running sums.
+class Changes {
+ public:
+  Changes(const QImage& a, const QImage& b) : w_(a.width() + 1), sums_(size_t(w_) * (a.height() + 1), 0) {
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        at(x + 1, y + 1) = (a.pixel(x, y) != b.pixel(x, y)) + at(x, y + 1) + at(x + 1, y) - at(x, y);
+  }
+  int In(QRect r) const {
+    return at(r.right() + 1, r.bottom() + 1) - at(r.left(), r.bottom() + 1) - at(r.right() + 1, r.top()) +
+           at(r.left(), r.top());
+  }
+
+ private:
+  int& at(int x, int y) { return sums_[size_t(y) * w_ + x]; }
+  int at(int x, int y) const { return sums_[size_t(y) * w_ + x]; }
+  int w_;
+  std::vector<int> sums_;
+};
+
+}  // namespace
+
+// The front screen belongs to the main window: clicks on the board where it
+// does not cover it leave it in front, and it stands centred on the main
+// window's client area, whatever frame the window manager puts round that.
+TEST_F(EndToEnd, FrontScreenStaysInFrontOfTheMainWindowAndCentredOnIt) {
+  std::optional<XDesktop::Client> front;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        front = ClientOfSize(kFrontSize);
+        return front && front->viewable;
+      },
+      kStartWait))
+      << "the front screen (454 x 401) did not appear";
+
+  const QPointF off = QRectF(front->area).center() - QRectF(mainArea()).center();
+  EXPECT_TRUE(std::abs(off.x()) <= 1.0 && std::abs(off.y()) <= 1.0)
+      << "the front screen's centre lies (" << off.x() << ", " << off.y()
+      << ") px from the centre of the main window's client area";
+
+  // What the front screen shows round its centre, once painted; the board
+  // below it is plain there.
+  const QRect middle(front->area.center() - QPoint(32, 32), QSize(64, 64));
+  QImage shown;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const QImage now = Screen(middle);
+        const bool settled = now == shown && !AllOneColour(now, kBoardColour);
+        shown = now;
+        return settled;
+      },
+      kStartWait))
+      << "the front screen's centre never showed the front screen";
+
+  for (QPoint p : {QPoint(45, 10), QPoint(100, 20), QPoint(650, 600)}) {
+    ASSERT_FALSE(front->area.contains(mainArea().topLeft() + p)) << "the click must miss the front screen";
+    ClickInMain(p);
+    Pause(200);
+  }
+  // The window manager restacks on its own time, and leaving the stack
+  // alone shows nothing to wait for: this is long enough for a raise.
+  Pause(1000);
+
+  int mainAt = -1, frontAt = -1, i = 0;
+  for (const XDesktop::Client& c : Clients()) {
+    if (c.id == front->id) frontAt = i;
+    if (c.area.size() == kMainClientSize) mainAt = i;
+    ++i;
+  }
+  ASSERT_NE(frontAt, -1) << "the front screen went away";
+  ASSERT_NE(mainAt, -1) << "the main window went away";
+  EXPECT_GT(frontAt, mainAt) << "the main window was raised above the front screen";
+  EXPECT_TRUE(Screen(middle) == shown) << "the screen no longer shows the front screen at its centre";
+}
+
+// A train on the board shows its locomotive picture as drawn: each opaque
+// pixel of the picture reaches the screen unchanged.
+TEST_F(EndToEnd, TrainShowsItsLocomotivePicture) {
+  // A new train heads into the grid: right from a left-hand town, left from
+  // a right-hand one; its destination may be any.
+  std::vector<Loco> locos;
+  for (int destination = 0; destination <= 7; ++destination)
+    for (int heading : {6, 18}) {
+      char file[32];
+      std::snprintf(file, sizeof file, "pic/loco/%d%02d.gif", destination, heading);
+      const QImage picture(QString(TOLLIVAR_BIN_DIR) + "/" + file);
+      ASSERT_FALSE(picture.isNull()) << "cannot load " << file;
+      locos.push_back({file, picture.convertToFormat(QImage::Format_ARGB32)});
+    }
+
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
+  const QImage before = MainShot(kBoard);
+  ASSERT_TRUE(WaitFor([&] { return TrainAppeared(before, MainShot(kBoard)); }, kStartWait))
+      << "no train left a town";
+  const QImage runningPause = MainShot(kPauseButton);
+  ClickInMain(kPauseButton.center());
+  ASSERT_TRUE(WaitFor([&] { return MainShot(kPauseButton) != runningPause; })) << "the pause button did not change";
+  QImage board;
+  ASSERT_TRUE(WaitFor([&] {
+    const QImage now = MainShot(kBoard);
+    const bool still = now == board;
+    board = now;
+    return still;
+  })) << "the board kept changing while paused";
+
+  // Anywhere on the board where the picture would cover a change since
+  // the start.
+  const Changes changes(before, board);
+  const Loco* best = nullptr;
+  QPoint bestAt;
+  int bestMismatches = std::numeric_limits<int>::max();
+  for (const Loco& loco : locos)
+    for (int y = 0; y + loco.picture.height() <= board.height(); ++y)
+      for (int x = 0; x + loco.picture.width() <= board.width(); ++x) {
+        if (changes.In(QRect(QPoint(x, y), loco.picture.size())) == 0) continue;
+        const int n = Mismatches(board, loco.picture, QPoint(x, y), bestMismatches);
+        if (n < bestMismatches) {
+          bestMismatches = n;
+          best = &loco;
+          bestAt = QPoint(x, y);
+        }
+      }
+  ASSERT_NE(best, nullptr) << "no locomotive-sized change on the board";
+  EXPECT_EQ(bestMismatches, 0) << "closest picture " << best->file << " at (" << bestAt.x() << ", " << bestAt.y()
+                               << "): " << bestMismatches << " of " << OpaquePixels(best->picture)
+                               << " opaque pixels differ on screen";
+}
+
+// A click on the preview lays the chosen piece into the junction under the
+// pointer, nowhere else.
+TEST_F(EndToEnd, ClickOnThePreviewBuildsIntoTheJunctionUnderIt) {
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
+  ASSERT_NO_FATAL_FAILURE(ChoosePiece(1));
+  const QRect junction = Junction(1, 1);
+  const QPoint onRail = junction.topLeft() + QPoint(89, 10);
+  MoveInMain(junction.center());
+  ASSERT_TRUE(WaitFor([&] { return MainShot().pixel(onRail) == kRailColour; }))
+      << "no preview of a vertical straight over junction (1, 1)";
+  ClickInMain(junction.center());
+  ASSERT_EQ(WaitForBuildHandled(), "");
+
+  const QImage board = MainShot();
+  EXPECT_EQ(Describe(board.pixel(onRail)), Describe(kRailColour)) << "on the rail";
+  EXPECT_EQ(Describe(board.pixel(onRail - QPoint(10, 0))), Describe(kBoardColour)) << "left of the rail";
+  EXPECT_EQ(Describe(board.pixel(onRail + QPoint(10, 0))), Describe(kBoardColour)) << "right of the rail";
+}
+
+// The preview only moves to junctions that can take the chosen piece, so a
+// click on it must build where it stands, even after the pointer has
+// passed over a junction that refused the piece.
+TEST_F(EndToEnd, ClickOnThePreviewBuildsWhereItStandsAfterARefusingJunction) {
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
+  const QRect left = Junction(0, 0), right = Junction(1, 0);
+  // A straight and a curve leave the top of junction (1, 0); piece 4 would
+  // be a third branch there, so (1, 0) refuses it.
+  for (const auto& [piece, probe] : {std::pair{1, QPoint(89, 150)}, std::pair{3, QPoint(116, 63)}}) {
+    ASSERT_NO_FATAL_FAILURE(ChoosePiece(piece));
+    MoveInMain(right.center());
+    ASSERT_TRUE(WaitFor([&] { return ColourNear(MainShot(), right.topLeft() + probe, kRailColour); }))
+        << "no preview of piece " << piece << " over junction (1, 0)";
+    ClickInMain(right.center());
+    ASSERT_EQ(WaitForBuildHandled(), "") << "laying piece " << piece << " in junction (1, 0)";
+  }
+  const QImage rightBefore = MainShot(right);
+
+  // Piece 4 joins the top and left sides: a quarter circle about the
+  // junction's top-left corner, here probed at 45 degrees.
+  ASSERT_NO_FATAL_FAILURE(ChoosePiece(4));
+  const QPoint arc = left.topLeft() + QPoint(63, 63);
+  MoveInMain(left.center());
+  ASSERT_TRUE(WaitFor([&] { return ColourNear(MainShot(), arc, kRailColour); }))
+      << "no preview of piece 4 over junction (0, 0)";
+  MoveInMain(right.center());
+  MoveInMain(right.center() + QPoint(20, 20));
+  // Nothing on screen marks the moment the game has seen the pointer over
+  // (1, 0); give it that moment before going back.
+  Pause(500);
+  EXPECT_TRUE(ColourNear(MainShot(), arc, kRailColour)) << "the preview left junction (0, 0)";
+  MoveInMain(left.center());
+  ClickInMain(left.center());
+  ASSERT_EQ(WaitForBuildHandled(), "") << "after the click on the preview over junction (0, 0)";
+
+  EXPECT_TRUE(WaitFor([&] { return ColourNear(MainShot(), arc, kRailColour); }))
+      << "piece 4 was not laid in junction (0, 0)";
+  EXPECT_TRUE(MainShot(right) == rightBefore) << "junction (1, 0) changed";
+}

@@ -1,0 +1,181 @@
+#include "GameOnDesktop.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "TestFiles.h"
+
+namespace e2e {
+
+QPoint PaletteSpot(int piece) {
+  static constexpr QPoint kSpots[7] = {{}, {26, 10}, {26, 26}, {10, 45}, {45, 45}, {10, 10}, {45, 10}};
+  return kSpots[piece];
+}
+
+QRect Junction(int column, int row) { return QRect(90 + 180 * column, 180 * row, 180, 180); }
+
+bool ColourNear(const QImage& image, QPoint p, QRgb c, int radius) {
+  for (int y = p.y() - radius; y <= p.y() + radius; ++y)
+    for (int x = p.x() - radius; x <= p.x() + radius; ++x)
+      if (image.valid(x, y) && (image.pixel(x, y) & 0xffffff) == (c & 0xffffff)) return true;
+  return false;
+}
+
+std::string Describe(QRgb c) {
+  char text[32];
+  std::snprintf(text, sizeof text, "rgb(%d, %d, %d)", qRed(c), qGreen(c), qBlue(c));
+  return text;
+}
+
+namespace {
+std::string Tail(const std::filesystem::path& file, size_t chars) {
+  const std::string text = ReadFile(file);
+  return text.size() > chars ? "..." + text.substr(text.size() - chars) : text;
+}
+}  // namespace
+
+void GameOnDesktop::SetUp() {
+  namespace fs = std::filesystem;
+  char name[] = "/tmp/tollivar-e2e-XXXXXX";
+  ASSERT_NE(mkdtemp(name), nullptr);
+  folder_ = name;
+
+  // The game finds its files beside its own executable, so a copy runs in a
+  // folder of its own with the build's pictures, sounds and help; dat/
+  // starts absent, so the defaults apply and the build's files stay as they are.
+  const fs::path bin(TOLLIVAR_BIN_DIR);
+  const fs::path program = folder_ / "program";
+  fs::create_directories(program);
+  std::error_code ec;
+  fs::create_hard_link(bin / "tollivar", program / "tollivar", ec);
+  if (ec) {
+    ec.clear();
+    fs::copy_file(bin / "tollivar", program / "tollivar", ec);
+  }
+  ASSERT_FALSE(ec) << "cannot copy the game: " << ec.message();
+  for (const char* sub : {"pic", "wav", "doc"}) fs::create_directory_symlink(bin / sub, program / sub);
+  // A home and run-time folder of its own, so nothing the game or Qt
+  // writes lands in the tester's.
+  for (const char* sub : {"home", "runtime"}) fs::create_directories(folder_ / sub);
+  fs::permissions(folder_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+
+  const std::string problem = desktop_.Start(folder_);
+  ASSERT_EQ(problem, "") << "the desktop did not start; logs in " << folder_;
+
+  ASSERT_TRUE(game_.Start({(program / "tollivar").string()},
+                          EnvironmentWith({"DISPLAY=" + desktop_.DisplayName(), "QT_QPA_PLATFORM=xcb",
+                                           "ALSOFT_DRIVERS=null", "HOME=" + (folder_ / "home").string(),
+                                           "XDG_RUNTIME_DIR=" + (folder_ / "runtime").string(),
+                                           "XDG_CONFIG_HOME=" + (folder_ / "home/config").string(),
+                                           "XDG_DATA_HOME=" + (folder_ / "home/data").string(),
+                                           "XDG_CACHE_HOME=" + (folder_ / "home/cache").string()}),
+                          program, folder_ / "game.log"));
+
+  // The main window is there once it is shown and the window manager has
+  // stopped placing it.
+  QRect last;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const auto m = ClientOfSize(kMainClientSize);
+        if (!m || !m->viewable) return false;
+        const bool settled = m->area == last;
+        last = m->area;
+        return settled;
+      },
+      kStartWait))
+      << "the main window (client area 720 x 609) did not appear";
+  main_ = last;
+}
+
+void GameOnDesktop::TearDown() {
+  if (HasFailure()) {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string shot =
+        std::filesystem::absolute(std::string("e2e-") + info->test_suite_name() + "." + info->name() + ".png");
+    if (desktop_.Problem().empty() && desktop_.GrabScreen().save(QString::fromStdString(shot)))
+      std::cout << "Screen at the failure: " << shot << "\n";
+    std::cout << "Game output:\n" << Tail(folder_ / "game.log", 4000) << "\n";
+  }
+  game_.Stop();
+  desktop_.Stop();
+  if (!folder_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+}
+
+bool GameOnDesktop::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    if (done()) return true;
+    if (!game_.Running()) {
+      ADD_FAILURE() << "the game ended: " << game_.HowEnded();
+      return false;
+    }
+    if (const std::string problem = desktop_.Problem(); !problem.empty()) {
+      ADD_FAILURE() << problem;
+      return false;
+    }
+    if (Clock::now() > deadline) return false;
+    Pause(50);
+  }
+}
+
+void GameOnDesktop::Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::optional<XDesktop::Client> GameOnDesktop::ClientOfSize(QSize size) {
+  for (const XDesktop::Client& c : Clients())
+    if (c.area.size() == size) return c;
+  return std::nullopt;
+}
+
+int GameOnDesktop::OtherWindows() {
+  int n = 0;
+  for (const XDesktop::Client& c : Clients())
+    if (c.viewable && c.area.size() != kMainClientSize && c.area.size() != kFrontSize) ++n;
+  return n;
+}
+
+void GameOnDesktop::StartPlaying() {
+  std::optional<XDesktop::Client> front;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        front = ClientOfSize(kFrontSize);
+        return front && front->viewable;
+      },
+      kStartWait))
+      << "the front screen (454 x 401) did not appear";
+  ClickOnScreen(front->area.topLeft() + QPoint(32 + 40, 320 + 10));  // Play
+  ASSERT_TRUE(WaitFor([&] { return !ClientOfSize(kFrontSize); })) << "the front screen stayed after Play";
+  ASSERT_TRUE(WaitFor([&] {
+    const QImage now = MainShot(kPalette);
+    const bool settled = now == paletteUnchosen_;
+    paletteUnchosen_ = now;
+    return settled;
+  }));
+}
+
+void GameOnDesktop::ChoosePiece(int piece) {
+  ClickInMain(kPalette.topLeft() + PaletteSpot(piece));
+  ASSERT_TRUE(WaitFor([&] { return MainShot(kPalette) != paletteUnchosen_; }))
+      << "the palette shows no choice after a click on piece " << piece;
+}
+
+std::string GameOnDesktop::WaitForBuildHandled() {
+  std::string outcome = "the palette kept showing the chosen piece";
+  WaitFor([&] {
+    if (OtherWindows() > 0) {
+      outcome = "a message box opened";
+      return true;
+    }
+    if (MainShot(kPalette) != paletteUnchosen_) return false;
+    outcome.clear();
+    return true;
+  });
+  return outcome;
+}
+
+}  // namespace e2e

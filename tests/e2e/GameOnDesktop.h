@@ -1,0 +1,95 @@
+#pragma once
+// The real game binary on a desktop of its own (virtual X server and a real
+// window manager), driven by synthetic pointer input and judged by
+// screenshots: the net for what the offscreen tests cannot see, such as
+// window stacking, placement by the window manager and the pixels that
+// reach the screen.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ChildProcess.h"
+#include "XDesktop.h"
+
+namespace e2e {
+
+constexpr QRgb kBoardColour = qRgb(24, 125, 79);
+constexpr QRgb kRailColour = qRgb(229, 218, 161);
+constexpr QSize kMainClientSize(720, 609);
+constexpr QSize kFrontSize(454, 401);
+
+// Places in the main window's client area.
+constexpr QRect kBoard(0, 0, 720, 545);
+constexpr QRect kPalette(333, 552, 53, 53);
+constexpr QRect kPauseButton(544, 552, 32, 42);
+// Where a click on the palette chooses each piece (palette coordinates).
+QPoint PaletteSpot(int piece);
+// The 180 x 180 square of junction (column, row).
+QRect Junction(int column, int row);
+
+// Generous waits: the game may be a sanitizer build on a busy two-core
+// machine. They bound how long a wait may last; nothing is timed.
+constexpr auto kStartWait = std::chrono::seconds(30);
+constexpr auto kWait = std::chrono::seconds(15);
+
+class GameOnDesktop : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Polls `done` until it holds or `timeout` passes. Ends early, with a
+  // failure that says why, if the game or the desktop has gone.
+  bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = kWait);
+  // Waits a little for the game and the window manager to handle what was
+  // sent, where nothing visible marks the moment they have.
+  static void Pause(int ms);
+
+  // The managed top-level windows, bottom of the stack first.
+  std::vector<XDesktop::Client> Clients() { return desktop_.ClientsBottomToTop(); }
+  std::optional<XDesktop::Client> ClientOfSize(QSize size);
+  // Viewable windows other than the main window and the front screen: a
+  // message box, as the game has no other windows.
+  int OtherWindows();
+
+  QImage Screen(QRect area) { return desktop_.Grab(area); }
+  // The main window's client area, or a part of it, as shown on screen.
+  QImage MainShot() { return desktop_.Grab(main_); }
+  QImage MainShot(QRect part) { return desktop_.Grab(part.translated(main_.topLeft())); }
+  // Pointer input in main-window client coordinates.
+  void MoveInMain(QPoint p) { desktop_.MovePointer(main_.topLeft() + p); }
+  void ClickInMain(QPoint p) { desktop_.Click(main_.topLeft() + p); }
+  void ClickOnScreen(QPoint p) { desktop_.Click(p); }
+
+  // Clicks Play on the front screen and waits until it has gone and the
+  // board has settled. Keeps the palette as it looks with no piece chosen.
+  void StartPlaying();
+  // Clicks the palette where it chooses `piece` and waits until the
+  // palette shows a choice.
+  void ChoosePiece(int piece);
+  // Waits until the palette shows no choice again, which the game does
+  // last when it handles a click on a preview, or a message box opens.
+  // Returns an empty text, or what happened instead.
+  std::string WaitForBuildHandled();
+
+  QRect mainArea() const { return main_; }
+
+ private:
+  std::filesystem::path folder_;
+  XDesktop desktop_;
+  ChildProcess game_;
+  QRect main_;  // the main window's client area on the screen
+  QImage paletteUnchosen_;
+};
+
+// Whether some pixel within `radius` of `p` has the colour `c`.
+bool ColourNear(const QImage& image, QPoint p, QRgb c, int radius = 3);
+std::string Describe(QRgb c);
+
+}  // namespace e2e

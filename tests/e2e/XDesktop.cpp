@@ -1,0 +1,216 @@
+#include "XDesktop.h"
+
+// Qt before Xlib: Xlib defines macros (Bool, None, Status...) that Qt's
+// headers would trip over.
+#include <QImage>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Windows come and go while the test looks at them; a request about one
+// that has just gone is answered with an error, which is no reason to end
+// the test process (Xlib's default handler would).
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+int LoseServer(Display*) {
+  std::fprintf(stderr, "The X server went away during the test.\n");
+  std::fflush(stderr);
+  _exit(1);
+}
+
+// Whole-screen deadline for the server and the window manager to come up:
+// generous, for a loaded two-core machine.
+constexpr auto kStartTimeout = std::chrono::seconds(30);
+
+// Reads the display number that the server writes once it accepts
+// connections.
+std::string ReadDisplayNumber(int fd, ChildProcess& server) {
+  std::string text;
+  const auto deadline = Clock::now() + kStartTimeout;
+  while (Clock::now() < deadline && text.find('\n') == std::string::npos) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 100) > 0) {
+      char buffer[32];
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n <= 0) break;
+      text.append(buffer, static_cast<size_t>(n));
+    } else if (!server.Running()) {
+      break;
+    }
+  }
+  if (text.find('\n') == std::string::npos) return {};
+  text.erase(text.find('\n'));
+  return text;
+}
+
+std::vector<Window> WindowListProperty(Display* x, Window w, const char* name) {
+  std::vector<Window> list;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom property = XInternAtom(x, name, False);
+  if (XGetWindowProperty(x, w, property, 0, 4096, False, XA_WINDOW, &type, &format, &count, &after, &data) ==
+          Success &&
+      data) {
+    if (type == XA_WINDOW && format == 32) {
+      const auto* ids = reinterpret_cast<const unsigned long*>(data);  // format 32 arrives as longs
+      list.assign(ids, ids + count);
+    }
+    XFree(data);
+  }
+  return list;
+}
+
+}  // namespace
+
+XDesktop::~XDesktop() { Stop(); }
+
+std::string XDesktop::Start(const std::filesystem::path& folder) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return "cannot make a pipe";
+  // -displayfd lets the server take the first free display and tell which:
+  // two tests running at once each get their own.
+  const bool started = server_.Start(
+      {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+      EnvironmentWith({}), folder, folder / "xvfb.log", fds[1]);
+  close(fds[1]);
+  const std::string number = started ? ReadDisplayNumber(fds[0], server_) : "";
+  close(fds[0]);
+  if (number.empty()) return "Xvfb did not start: " + (server_.Running() ? "no display number" : server_.HowEnded());
+  display_ = ":" + number;
+
+  XSetErrorHandler(IgnoreXErrors);
+  XSetIOErrorHandler(LoseServer);
+  x_ = XOpenDisplay(display_.c_str());
+  if (!x_) return "cannot connect to " + display_;
+  int event = 0, error = 0, major = 0, minor = 0;
+  if (!XTestQueryExtension(x_, &event, &error, &major, &minor)) return "the X server has no XTEST";
+
+  if (!wm_.Start({"openbox"},
+                 EnvironmentWith({"DISPLAY=" + display_, "HOME=" + folder.string(),
+                                  "XDG_CONFIG_HOME=" + (folder / "config").string(),
+                                  "XDG_CACHE_HOME=" + (folder / "cache").string()}),
+                 folder, folder / "openbox.log"))
+    return "cannot start openbox";
+  const auto deadline = Clock::now() + kStartTimeout;
+  while (!WindowManagerReady()) {
+    if (!wm_.Running()) return "openbox ended: " + wm_.HowEnded();
+    if (Clock::now() > deadline) return "openbox did not manage the screen in time";
+    Settle(50);
+  }
+  return {};
+}
+
+void XDesktop::Stop() {
+  if (x_) {
+    XCloseDisplay(x_);
+    x_ = nullptr;
+  }
+  wm_.Stop();
+  server_.Stop();
+}
+
+std::string XDesktop::Problem() {
+  if (!server_.Running()) return "the X server ended: " + server_.HowEnded();
+  if (!wm_.Running()) return "the window manager ended: " + wm_.HowEnded();
+  return {};
+}
+
+bool XDesktop::WindowManagerReady() {
+  // A window manager announces itself with this property once it manages
+  // the screen.
+  return !WindowListProperty(x_, DefaultRootWindow(x_), "_NET_SUPPORTING_WM_CHECK").empty();
+}
+
+void XDesktop::Settle(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::vector<XDesktop::Client> XDesktop::ClientsBottomToTop() {
+  std::vector<Client> clients;
+  const Window root = DefaultRootWindow(x_);
+  for (Window w : WindowListProperty(x_, root, "_NET_CLIENT_LIST_STACKING")) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x_, w, &a)) continue;
+    int left = 0, top = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(x_, w, root, 0, 0, &left, &top, &child)) continue;
+    clients.push_back({w, QRect(left, top, a.width, a.height), a.map_state == IsViewable});
+  }
+  return clients;
+}
+
+QImage XDesktop::Grab(QRect area) {
+  const QRect screen(0, 0, DisplayWidth(x_, DefaultScreen(x_)), DisplayHeight(x_, DefaultScreen(x_)));
+  area = area.intersected(screen);
+  QImage shot(area.size(), QImage::Format_RGB32);
+  shot.fill(Qt::black);
+  if (area.isEmpty()) return shot;
+  XImage* image = XGetImage(x_, DefaultRootWindow(x_), area.x(), area.y(), static_cast<unsigned>(area.width()),
+                            static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+  if (!image) return shot;
+  auto shift = [](unsigned long mask) {
+    int s = 0;
+    while (mask && !(mask & 1)) mask >>= 1, ++s;
+    return s;
+  };
+  const int rs = shift(image->red_mask), gs = shift(image->green_mask), bs = shift(image->blue_mask);
+  for (int y = 0; y < area.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(shot.scanLine(y));
+    for (int x = 0; x < area.width(); ++x) {
+      const unsigned long p = XGetPixel(image, x, y);
+      line[x] = qRgb(static_cast<int>((p & image->red_mask) >> rs), static_cast<int>((p & image->green_mask) >> gs),
+                     static_cast<int>((p & image->blue_mask) >> bs));
+    }
+  }
+  XDestroyImage(image);
+  return shot;
+}
+
+QImage XDesktop::GrabScreen() {
+  return Grab(QRect(0, 0, DisplayWidth(x_, DefaultScreen(x_)), DisplayHeight(x_, DefaultScreen(x_))));
+}
+
+void XDesktop::MovePointer(QPoint to) {
+  Window root = 0, child = 0;
+  int fromX = 0, fromY = 0, wx = 0, wy = 0;
+  unsigned mask = 0;
+  XQueryPointer(x_, DefaultRootWindow(x_), &root, &child, &fromX, &fromY, &wx, &wy, &mask);
+  // A step of at most about 30 pixels, and never fewer than four steps, each
+  // flushed and given time to be seen on its own rather than merged with
+  // the next motion.
+  const double distance = std::hypot(to.x() - fromX, to.y() - fromY);
+  const int steps = std::max(4, static_cast<int>(std::ceil(distance / 30.0)));
+  for (int i = 1; i <= steps; ++i) {
+    const int x = fromX + static_cast<int>(std::lround((to.x() - fromX) * double(i) / steps));
+    const int y = fromY + static_cast<int>(std::lround((to.y() - fromY) * double(i) / steps));
+    XTestFakeMotionEvent(x_, DefaultScreen(x_), x, y, CurrentTime);
+    XSync(x_, False);
+    Settle(15);
+  }
+}
+
+void XDesktop::Click(QPoint at) {
+  MovePointer(at);
+  Settle(50);
+  XTestFakeButtonEvent(x_, 1, True, CurrentTime);
+  XSync(x_, False);
+  Settle(50);
+  XTestFakeButtonEvent(x_, 1, False, CurrentTime);
+  XSync(x_, False);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// A desktop of its own for one test: a virtual X server on a free display,
+// a real window manager on it, and the test's own connection for reading
+// the window stack, taking screenshots and sending synthetic input.
+// Xlib stays inside XDesktop.cpp: its macros clash with Qt and GoogleTest.
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+
+struct _XDisplay;
+
+class XDesktop {
+ public:
+  using WindowId = unsigned long;
+  struct Client {
+    WindowId id = 0;
+    QRect area;  // the client area in screen coordinates, without the frame
+    bool viewable = false;
+  };
+
+  XDesktop() = default;
+  XDesktop(const XDesktop&) = delete;
+  XDesktop& operator=(const XDesktop&) = delete;
+  ~XDesktop();
+
+  // Starts the server and the window manager, logging into `folder`, and
+  // returns once the window manager manages the screen. Returns what went
+  // wrong, or an empty text.
+  std::string Start(const std::filesystem::path& folder);
+  // Ends the window manager and the server (also done on destruction).
+  void Stop();
+  // ":N"
+  std::string DisplayName() const { return display_; }
+  // What has gone wrong with the server or the window manager since Start,
+  // or an empty text while both run.
+  std::string Problem();
+
+  // The managed top-level windows, bottom of the stack first.
+  std::vector<Client> ClientsBottomToTop();
+  // The pixels shown on the screen in `area` (screen coordinates).
+  QImage Grab(QRect area);
+  QImage GrabScreen();
+
+  // Moves the pointer to `to` (screen coordinates) in several steps, as a
+  // hand does, so the programs see the path and not just the end.
+  void MovePointer(QPoint to);
+  // Moves there, then presses and releases the left button.
+  void Click(QPoint at);
+
+ private:
+  bool WindowManagerReady();
+  void Settle(int ms);
+
+  ChildProcess server_;
+  ChildProcess wm_;
+  std::string display_;
+  _XDisplay* x_ = nullptr;
+};
