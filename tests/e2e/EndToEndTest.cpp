@@ -14,13 +14,6 @@ class EndToEnd : public GameOnDesktop {};
 
 namespace {
 
-bool AllOneColour(const QImage& image, QRgb c) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if ((image.pixel(x, y) & 0xffffff) != (c & 0xffffff)) return false;
-  return true;
-}
-
 // The rows of the three town tracks that no town label reaches, across the
 // whole board: a new train's picture appears there first.
 bool TrainAppeared(const QImage& before, const QImage& now) {
@@ -36,16 +29,29 @@ struct Loco {
   QImage picture;  // ARGB32; a GIF's pixels are either opaque or clear
 };
 
-// Opaque pixels of `loco` placed at `at` on `screen` that differ from what
-// the screen shows, counted up to `limit`.
-int Mismatches(const QImage& screen, const QImage& loco, QPoint at, int limit) {
-  int n = 0;
-  for (int y = 0; y < loco.height() && n < limit; ++y) {
+// How far the screen at `at` is from the opaque pixels of `loco`: the sum
+// of their colour differences, counted up to `limit`; 0 is an exact match.
+int Distance(const QImage& screen, const QImage& loco, QPoint at, int limit) {
+  int d = 0;
+  for (int y = 0; y < loco.height() && d < limit; ++y) {
     const auto* want = reinterpret_cast<const QRgb*>(loco.constScanLine(y));
     const auto* shown = reinterpret_cast<const QRgb*>(screen.constScanLine(at.y() + y)) + at.x();
     for (int x = 0; x < loco.width(); ++x)
-      n += qAlpha(want[x]) == 255 && (shown[x] & 0xffffff) != (want[x] & 0xffffff);
+      if (qAlpha(want[x]) == 255)
+        d += std::abs(qRed(shown[x]) - qRed(want[x])) + std::abs(qGreen(shown[x]) - qGreen(want[x])) +
+             std::abs(qBlue(shown[x]) - qBlue(want[x]));
   }
+  return d;
+}
+
+// Opaque pixels of `loco` at `at` that the screen shows otherwise.
+int Mismatches(const QImage& screen, const QImage& loco, QPoint at) {
+  int n = 0;
+  for (int y = 0; y < loco.height(); ++y)
+    for (int x = 0; x < loco.width(); ++x) {
+      const QRgb want = loco.pixel(x, y);
+      n += qAlpha(want) == 255 && (screen.pixel(at.x() + x, at.y() + y) & 0xffffff) != (want & 0xffffff);
+    }
   return n;
 }
 
@@ -64,6 +70,14 @@ class Changes {
     for (int y = 0; y < a.height(); ++y)
       for (int x = 0; x < a.width(); ++x)
         at(x + 1, y + 1) = (a.pixel(x, y) != b.pixel(x, y)) + at(x, y + 1) + at(x + 1, y) - at(x, y);
+  }
+  // Changed pixels under the opaque pixels of `picture` placed at `at`.
+  int UnderOpaque(const QImage& picture, QPoint at) const {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        n += qAlpha(picture.pixel(x, y)) == 255 && In(QRect(at + QPoint(x, y), QSize(1, 1)));
+    return n;
   }
   int In(QRect r) const {
     return at(r.right() + 1, r.bottom() + 1) - at(r.left(), r.bottom() + 1) - at(r.right() + 1, r.top()) +
@@ -162,27 +176,32 @@ TEST_F(EndToEnd, TrainShowsItsLocomotivePicture) {
     return still;
   })) << "the board kept changing while paused";
 
-  // Anywhere on the board where the picture would cover a change since
-  // the start.
+  // Anywhere on the board where the picture's opaque pixels lie, nearly
+  // all, on pixels that changed since the start: where a train stands. Of
+  // those places the one closest in colour is judged, so a train drawn
+  // wrongly is still found and reported.
   const Changes changes(before, board);
   const Loco* best = nullptr;
   QPoint bestAt;
-  int bestMismatches = std::numeric_limits<int>::max();
-  for (const Loco& loco : locos)
+  int bestDistance = std::numeric_limits<int>::max();
+  for (const Loco& loco : locos) {
+    const int opaque = OpaquePixels(loco.picture);
     for (int y = 0; y + loco.picture.height() <= board.height(); ++y)
       for (int x = 0; x + loco.picture.width() <= board.width(); ++x) {
-        if (changes.In(QRect(QPoint(x, y), loco.picture.size())) == 0) continue;
-        const int n = Mismatches(board, loco.picture, QPoint(x, y), bestMismatches);
-        if (n < bestMismatches) {
-          bestMismatches = n;
+        if (changes.In(QRect(QPoint(x, y), loco.picture.size())) * 10 < opaque * 9) continue;
+        if (changes.UnderOpaque(loco.picture, QPoint(x, y)) * 10 < opaque * 9) continue;
+        const int d = Distance(board, loco.picture, QPoint(x, y), bestDistance);
+        if (d < bestDistance) {
+          bestDistance = d;
           best = &loco;
           bestAt = QPoint(x, y);
         }
       }
-  ASSERT_NE(best, nullptr) << "no locomotive-sized change on the board";
-  EXPECT_EQ(bestMismatches, 0) << "closest picture " << best->file << " at (" << bestAt.x() << ", " << bestAt.y()
-                               << "): " << bestMismatches << " of " << OpaquePixels(best->picture)
-                               << " opaque pixels differ on screen";
+  }
+  ASSERT_NE(best, nullptr) << "no train-shaped change on the board";
+  EXPECT_EQ(bestDistance, 0) << "closest picture " << best->file << " at (" << bestAt.x() << ", " << bestAt.y()
+                             << "): " << Mismatches(board, best->picture, bestAt) << " of "
+                             << OpaquePixels(best->picture) << " opaque pixels differ on screen";
 }
 
 // A click on the preview lays the chosen piece into the junction under the

@@ -23,6 +23,13 @@ bool ColourNear(const QImage& image, QPoint p, QRgb c, int radius) {
   return false;
 }
 
+bool AllOneColour(const QImage& image, QRgb c) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xffffff) != (c & 0xffffff)) return false;
+  return true;
+}
+
 std::string Describe(QRgb c) {
   char text[32];
   std::snprintf(text, sizeof text, "rgb(%d, %d, %d)", qRed(c), qGreen(c), qBlue(c));
@@ -150,6 +157,12 @@ void GameOnDesktop::StartPlaying() {
       << "the front screen (454 x 401) did not appear";
   ClickOnScreen(front->area.topLeft() + QPoint(32 + 40, 320 + 10));  // Play
   ASSERT_TRUE(WaitFor([&] { return !ClientOfSize(kFrontSize); })) << "the front screen stayed after Play";
+  // The board below shows once the main window has repainted what the
+  // front screen covered: plain board round the middle at the start of a
+  // game. Until then the screen may still hold the front screen's pixels.
+  const QRect middle(front->area.center() - QPoint(32, 32), QSize(64, 64));
+  ASSERT_TRUE(WaitFor([&] { return AllOneColour(Screen(middle), kBoardColour); }))
+      << "the board did not show where the front screen was";
   ASSERT_TRUE(WaitFor([&] {
     const QImage now = MainShot(kPalette);
     const bool settled = now == paletteUnchosen_;

@@ -90,6 +90,7 @@ class GameOnDesktop : public ::testing::Test {
 
 // Whether some pixel within `radius` of `p` has the colour `c`.
 bool ColourNear(const QImage& image, QPoint p, QRgb c, int radius = 3);
+bool AllOneColour(const QImage& image, QRgb c);
 std::string Describe(QRgb c);
 
 }  // namespace e2e
