@@ -4,6 +4,7 @@
 // the rules' own.
 #include <benchmark/benchmark.h>
 
+#include "game/Clocks.h"
 #include "game/Game.h"
 #include "track/JunctionGrid.h"
 #include "trains/Trains.h"
@@ -47,18 +48,10 @@ class NullScreen : public Screen {
   void Move(FrontControl, int, int, int) override {}
   void CreateElement(FrontControl, int) override {}
   void FocusFirst() override {}
-  void OpenUrl(const std::string&) override {}
+  bool OpenUrl(const std::string&) override { return true; }
   void EndProgram() override {}
   void Notice(std::string_view) override {}
 };
-
-void MotionTick(Game& g) {
-  for (int i = 1; i <= kTrainSlots; ++i) {
-    MoveTrain(g, i);
-    for (int j = 1; j <= kTrainSlots; ++j) CheckCollision(g, i, j);
-    for (int k = 1; k <= kTownSlots; ++k) CheckArrival(g, i, k);
-  }
-}
 
 int LiveTrains(const GameState& s) {
   int n = 0;

@@ -107,4 +107,9 @@ std::string AboutPageUrl(const Game& g) {
   return url;
 }
 
-void AboutClick(Game& g) { g.ui().OpenUrl(AboutPageUrl(g)); }
+void AboutClick(Game& g) {
+  // Where the desktop cannot show the guide, the player is told where it is.
+  if (!g.ui().OpenUrl(AboutPageUrl(g)))
+    g.ui().Notice("Tollivar could not open its guide in a browser here. The guide is the page\n" +
+                  g.Path("doc/index.html"));
+}

@@ -43,6 +43,9 @@ void StopClocks(Game& g) {
 }
 
 void PauseClick(Game& g) {
+  // A finished game stays finished: its board is only there to look at
+  // until the next Play.
+  if (g.state.GameEnded) return;
   g.state.Paused = !g.state.Paused;
   g.Play("check");
   PaintPause(g);

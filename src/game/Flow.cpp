@@ -27,6 +27,7 @@ void ClearAllObjects(Game& g) {
 void NewGameSequence(Game& g) {
   GameState& s = g.state;
   ClearAllObjects(g);
+  s.GameEnded = false;
   if (!g.keepSeed && g.secondsSinceMidnight) s.Random.Seed(g.secondsSinceMidnight());
   TownNames(s);
   g.ui().Fill(Surface::picGround, colours::kBoard);
@@ -49,6 +50,7 @@ void NewGameSequence(Game& g) {
 void EndGame(Game& g) {
   StopClocks(g);
   g.state.GameMode = 2;
+  g.state.GameEnded = true;
   if (!g.ui().FrontScreenOpen()) OpenFrontScreen(g);
 }
 

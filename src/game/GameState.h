@@ -35,6 +35,9 @@ struct GameState {
   int16_t SelectedPiece = 0;
   Cell HoverCell{0, 0};
   int16_t ScoreFlash = 0;
+  // The game on the board has ended (EndGame) and no new game has been
+  // prepared since: its clocks must not run again.
+  bool GameEnded = false;
 
   // Object tables are indexed from 1; element 0 is never used.
   std::array<Town, kTownSlots + 1> Towns{};

@@ -109,8 +109,9 @@ class Screen {
   // Gives keyboard focus to the first visible control of the focus order.
   virtual void FocusFirst() = 0;
 
-  // Opens a document or address in the desktop's browser; failures ignored.
-  virtual void OpenUrl(const std::string& url) = 0;
+  // Opens a document or address in the desktop's browser; false when the
+  // desktop reports that it cannot (it may also fail later, unseen).
+  virtual bool OpenUrl(const std::string& url) = 0;
   // Ends the program at once, without any close handling.
   virtual void EndProgram() = 0;
   // Tells the player something once, in plain words (not a game message).

@@ -32,7 +32,13 @@ void PaletteClick(Game& g, int x, int y) {
 void BoardPointerMoved(Game& g, int x, int y) {
   const Cell cell = CellFromPoint(x, y);
   if (cell.column == -1) return;
-  if (cell == g.state.HoverCell) return;
+  // The preview shows the junction that a click would build into: back on
+  // the junction last built in (the preview hidden by that build, a new
+  // piece chosen meanwhile), it is painted again although the junction is
+  // the same.
+  if (cell == g.state.HoverCell &&
+      (g.state.SelectedPiece == 0 || g.ui().Visible(MainControl::picHilite, 0)))
+    return;
   g.state.HoverCell = cell;
   PaintPreview(g);
 }

@@ -92,6 +92,15 @@ bool ConflictsWithSwitch(std::string_view turn, int side, char sw, const PieceFl
   return false;
 }
 
+// Whether a train stands on the grid line of `side` (local point lx, ly of
+// its junction) heading into the junction through it. Only the zones of U
+// and L reach onto their own grid line.
+bool EnteringOnGridLine(const Train& t, int side, int lx, int ly) {
+  if (side == SideU) return ly == 0 && t.Heading == 0;
+  if (side == SideL) return lx == 0 && t.Heading == 18;
+  return false;
+}
+
 }  // namespace
 
 void MoveTrain(Game& g, int slot) {
@@ -254,6 +263,13 @@ void CheckSwitchZone(Game& g, int slot) {
   // One judgement per visit to a zone, even if the switch is flipped meanwhile.
   if (t.ZoneKey == std::string_view(key, 3)) return;
   t.ZoneKey.Assign(std::string_view(key, 3));
+
+  // A train standing on the grid line through which it is entering took,
+  // on this very pixel, the branch the switch selected (EnterJunction). A
+  // flip since then comes too late for this visit, as it would one tick
+  // later: reversing here would leave the train on no grid line to cross and
+  // send it off the rails.
+  if (EnteringOnGridLine(t, side, cx - (90 + 180 * cell.column), cy - 180 * cell.row)) return;
 
   char sw = s.Grid.Switches[cell.column][cell.row][side];
   if (!ConflictsWithSwitch(t.Turn.View(), side, sw, s.Grid.Rails[cell.column][cell.row])) return;

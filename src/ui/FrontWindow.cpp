@@ -33,7 +33,9 @@ bool IsArray(FrontControl c) {
 
 FrontWindow::FrontWindow(Game& game) : game_(game) {
   setObjectName("frmScore");
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  // A borderless dialog: shown with the main window as its transient
+  // parent, every window manager keeps it above that window.
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setFixedSize(454, 401);
   setAutoFillBackground(true);
   QPalette pal = palette();

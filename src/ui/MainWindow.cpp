@@ -125,16 +125,16 @@ void MainWindow::Build() {
   board_->onMove = [this](QPoint p) { BoardPointerMoved(game_, p.x(), p.y()); };
   controls_[MainControl::picGround] = board_;
 
+  // Trains and crash sites let every click through to the board beneath.
+  // They stay enabled: Qt paints a disabled label's picture greyed out.
   auto* train = MakeImage(board_, MainControl::imgTrain, {8, 8, 31, 31}, store.LocoTemplate());
   train->setAttribute(Qt::WA_TransparentForMouseEvents);
-  train->setEnabled(false);
   train->hide();
   elements_[{MainControl::imgTrain, 100}] = train;
   controls_.erase(MainControl::imgTrain);
 
   auto* crash = MakeImage(board_, MainControl::imgCrash, {8, 32, 17, 17}, store.CrashPicture());
   crash->setAttribute(Qt::WA_TransparentForMouseEvents);
-  crash->setEnabled(false);
   crash->hide();
   elements_[{MainControl::imgCrash, 0}] = crash;
   controls_.erase(MainControl::imgCrash);
@@ -151,7 +151,26 @@ void MainWindow::Build() {
   hilite_->setObjectName("picHilite");
   hilite_->move(48, 24);
   hilite_->hide();
-  hilite_->onRelease = [this](QPoint) { PreviewClick(game_); };
+  // The preview covers its junction exactly, so the pointer over it is over
+  // that junction: tracking goes on through it, and a click builds into the
+  // junction under the pointer even if the pointer came back to it from a
+  // junction that could not take the piece.
+  hilite_->setMouseTracking(true);
+  hilite_->onMove = [this](QPoint p) {
+    const QPoint onBoard = hilite_->pos() + p;
+    BoardPointerMoved(game_, onBoard.x(), onBoard.y());
+  };
+  hilite_->onRelease = [this](QPoint p) {
+    const QPoint onBoard = hilite_->pos() + p;
+    // A button pressed on the preview and released off it was released
+    // over the board.
+    if (!hilite_->rect().contains(p)) {
+      BoardClick(game_, onBoard.x(), onBoard.y());
+      return;
+    }
+    BoardPointerMoved(game_, onBoard.x(), onBoard.y());
+    PreviewClick(game_);
+  };
   controls_[MainControl::picHilite] = hilite_;
 
   // Status strip.
@@ -294,4 +313,9 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::mouseMoveEvent(QMouseEvent* e) {
   WindowPointerMoved(game_);
   QWidget::mouseMoveEvent(e);
+}
+
+void MainWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (onPlaced) onPlaced();
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 #include "game/Game.h"
@@ -44,10 +45,16 @@ class MainWindow : public QWidget {
   // Once closed (by the player or a rebuild) the window takes no more
   // orders from the game, even before Qt has deleted it.
   bool IsClosed() const { return closed_; }
+  // Whether the player's close is under way (the game is ending while the
+  // window goes).
+  bool IsClosing() const { return quietClose_; }
+  // Called whenever the window has been placed or moved on the desktop.
+  std::function<void()> onPlaced;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
 
  private:
   struct ClockState {

@@ -180,6 +180,7 @@ void QtScreen::BuildMainWindow() {
   }
   auto* m = new MainWindow(game_);
   m->setAttribute(Qt::WA_DeleteOnClose);
+  m->onPlaced = [this] { CentreFrontScreen(); };
   main_ = m;
 }
 
@@ -213,15 +214,27 @@ void QtScreen::CreateFrontScreen() {
 void QtScreen::ShowFrontScreen() {
   FrontWindow* f = front_.data();
   if (!f) return;
-  if (MainWindow* m = MainOpen()) {
-    const QRect g = m->frameGeometry();
-    f->move(g.center() - QPoint(f->width() / 2, f->height() / 2));
-    f->winId();
-    if (f->windowHandle() && m->windowHandle()) f->windowHandle()->setTransientParent(m->windowHandle());
-  }
+  MainWindow* m = MainOpen();
+  CentreFrontScreen();
+  // Transient for the main window, so that the window manager keeps it
+  // above; not for a window that the player is closing.
+  f->winId();
+  if (m && !m->IsClosing() && f->windowHandle() && m->windowHandle())
+    f->windowHandle()->setTransientParent(m->windowHandle());
   f->show();
   f->raise();
   f->activateWindow();
+}
+
+void QtScreen::CentreFrontScreen() {
+  FrontWindow* f = front_.data();
+  MainWindow* m = MainOpen();
+  if (!f || !m) return;
+  // On the client area (geometry(), without the frame): the window manager
+  // may frame and place the main window after the front screen opened, and
+  // the main window's move brings it back here.
+  const QRect client = m->geometry();
+  f->move(client.topLeft() + QPoint((client.width() - f->width()) / 2, (client.height() - f->height()) / 2));
 }
 
 void QtScreen::CloseFrontScreen() {
@@ -273,7 +286,9 @@ void QtScreen::FocusFirst() {
   if (front_) front_->FocusFirst();
 }
 
-void QtScreen::OpenUrl(const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+bool QtScreen::OpenUrl(const std::string& url) {
+  return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
 
 void QtScreen::EndProgram() {
   if (FrontWindow* f = front_.data()) {

@@ -57,12 +57,14 @@ class QtScreen : public Screen {
   void CreateElement(FrontControl array, int index) override;
   void FocusFirst() override;
 
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
   void EndProgram() override;
   void Notice(std::string_view text) override;
 
  private:
   MainWindow* MainOpen() const;
+  // Puts the front screen in the middle of the main window's client area.
+  void CentreFrontScreen();
   void ShowModal(QMessageBox::Icon icon, std::string_view text, QWidget* parent);
   QImage* Image(Surface s);
   QWidget* SurfaceWidget(Surface s) const;

@@ -58,8 +58,10 @@ TEST_F(TrackFixture, PreviewFollowsThePointerOverJunctionsThatCanTakeThePiece) {
   PaletteClick(g, 10, 45);  // piece 3
   BoardPointerMoved(g, 100, 10);
   EXPECT_EQ(s.HoverCell, (Cell{0, 0}));
-  // HoverCell starts at (0, 0), so the first move inside it draws nothing.
-  EXPECT_FALSE(ui.Visible(MainControl::picHilite, 0));
+  // HoverCell starts at (0, 0); the preview still shows where a click would
+  // build.
+  EXPECT_TRUE(ui.Visible(MainControl::picHilite, 0));
+  EXPECT_EQ(ui.M(MainControl::picHilite).left, 90);
   BoardPointerMoved(g, 300, 10);
   EXPECT_EQ(s.HoverCell, (Cell{1, 0}));
   EXPECT_TRUE(ui.Visible(MainControl::picHilite, 0));
@@ -81,6 +83,23 @@ TEST_F(TrackFixture, PreviewFollowsThePointerOverJunctionsThatCanTakeThePiece) {
   WindowPointerMoved(g);
   EXPECT_EQ(s.HoverCell, (Cell{-1, -1}));
   EXPECT_TRUE(ui.Visible(MainControl::picHilite, 0));
+}
+
+// After a build the pointer is still over that junction; a piece chosen
+// next (the pointer never crossing the window) is previewed there again, so
+// the click that follows builds instead of going to the board.
+TEST_F(TrackFixture, PreviewReturnsOverTheJunctionJustBuiltIn) {
+  PaletteClick(g, 26, 10);  // piece 1
+  BoardPointerMoved(g, 300, 10);
+  PreviewClick(g);
+  ASSERT_TRUE(s.Grid.Rails[1][0][1]);
+  EXPECT_FALSE(ui.Visible(MainControl::picHilite, 0));
+  PaletteClick(g, 10, 45);  // piece 3
+  BoardPointerMoved(g, 301, 10);
+  EXPECT_TRUE(ui.Visible(MainControl::picHilite, 0));
+  EXPECT_EQ(ui.M(MainControl::picHilite).left, 270);
+  PreviewClick(g);
+  EXPECT_TRUE(s.Grid.Rails[1][0][3]);
 }
 
 TEST_F(TrackFixture, BuildingCostsTenAndUsesUpTheChoice) {

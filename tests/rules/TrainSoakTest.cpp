@@ -6,6 +6,7 @@
 #include <random>
 
 #include "FakeScreen.h"
+#include "OnRails.h"
 #include "game/Calendar.h"
 #include "game/Clocks.h"
 #include "towns/Departures.h"
@@ -23,13 +24,18 @@ void CheckInvariants(const GameState& s, FakeScreen& ui, int tick) {
     if (!t.InUse) continue;
     ASSERT_GE(t.X + 15, 0) << tick;
     ASSERT_LT(t.X + 15, 720) << tick;
-    ASSERT_GE(t.Y + 15, 0) << tick;
+    // The curves of the top corners are centred one pixel above the grid
+    // line, so a train turned back at the top edge onto such a curve stands
+    // at y -1 for its first curve step.
+    ASSERT_GE(t.Y + 15, -1) << tick;
     ASSERT_LT(t.Y + 15, 545) << tick;
     ASSERT_GE(t.Heading, 0);
     ASSERT_LE(t.Heading, 23);
     if (t.Turn.Empty()) {
       ASSERT_EQ(t.Heading % 6, 0) << "straight track knows four headings, tick " << tick;
     }
+    ASSERT_TRUE(onrails::OnLaidRail(s, t)) << "train " << i << " off the rails at (" << t.X + 15 << ", "
+                                           << t.Y + 15 << ") heading " << t.Heading << ", tick " << tick;
     ASSERT_EQ(ui.M(MainControl::imgTrain, i).left, t.X);
     ASSERT_EQ(ui.M(MainControl::imgTrain, i).top, t.Y);
   }
@@ -59,6 +65,7 @@ TEST(TrainSoak, RandomTrackAndSwitchesKeepEveryTrainOnTheBoard) {
     SetDeparture(g, PickDepartureTown(g), 12);
     s.CalendarMonth = 12;  // breakdowns come in January
 
+    static constexpr int kDx[5] = {0, 90, 157, 90, 22}, kDy[5] = {0, 22, 90, 157, 90};
     for (int tick = 0; tick < 80000; ++tick) {
       MotionTick(g);
       if (tick % 50 == 0) DepartTick(g);
@@ -66,14 +73,26 @@ TEST(TrainSoak, RandomTrackAndSwitchesKeepEveryTrainOnTheBoard) {
       if (tick % 97 == 0) {  // the player flips a random switch square
         const int c = static_cast<int>(player() % 3), r = static_cast<int>(player() % 3);
         const int side = 1 + static_cast<int>(player() % 4);
-        static constexpr int kDx[5] = {0, 90, 157, 90, 22}, kDy[5] = {0, 22, 90, 157, 90};
         BoardClick(g, 90 + 180 * c + kDx[side], 180 * r + kDy[side]);
       }
-      if (s.Money < 1000) s.Money = 30000;  // keep the game going
-      if (tick % 100 == 0) {
-        CheckInvariants(s, fake.screen, tick);
-        if (::testing::Test::HasFatalFailure()) return;
+      // And now and then at the worst moment: the switch of the side a train
+      // is just entering through, while it stands on the grid line.
+      for (int i = 1; i <= kTrainSlots; ++i) {
+        const Train& t = s.Trains[i];
+        if (!t.InUse || !t.Turn.Empty() || player() % 4 != 0) continue;
+        const int cx = t.X + 15, cy = t.Y + 15;
+        const int aheadX = cx + 30 * (t.Heading == 18) - 30 * (t.Heading == 6);
+        const int aheadY = cy + 30 * (t.Heading == 0) - 30 * (t.Heading == 12);
+        const bool onLine = (cx - 90) % 180 == 0 || cy % 180 == 0;
+        const Cell ahead = CellFromPoint(aheadX, aheadY);
+        if (!onLine || ahead.column == -1) continue;
+        static constexpr int kEntrySide[4] = {SideU, SideR, SideD, SideL};  // by heading / 6
+        const int side = kEntrySide[t.Heading / 6];
+        BoardClick(g, 90 + 180 * ahead.column + kDx[side], 180 * ahead.row + kDy[side]);
       }
+      if (s.Money < 1000) s.Money = 30000;  // keep the game going
+      CheckInvariants(s, fake.screen, tick);
+      if (::testing::Test::HasFatalFailure()) return;
     }
     // The run saw real traffic.
     EXPECT_GT(fake.sound.Count("horn") + fake.sound.Count("alarm") + fake.sound.Count("engineering"), 30);

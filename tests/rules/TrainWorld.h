@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "FakeScreen.h"
+#include "game/Clocks.h"
 #include "track/JunctionGrid.h"
 #include "trains/Motion.h"
 #include "trains/Trains.h"
@@ -58,15 +59,9 @@ class TrainWorld : public ::testing::Test {
     fake.screen.CreateElement(MainControl::imgCrash, site);
   }
 
-  // Motion ticks as the motion clock runs them.
+  // Motion ticks, through the motion clock's own entry point.
   void Tick(int n = 1) {
-    for (int tick = 0; tick < n; ++tick) {
-      for (int i = 1; i <= kTrainSlots; ++i) {
-        MoveTrain(g, i);
-        for (int j = 1; j <= kTrainSlots; ++j) CheckCollision(g, i, j);
-        for (int k = 1; k <= kTownSlots; ++k) CheckArrival(g, i, k);
-      }
-    }
+    for (int tick = 0; tick < n; ++tick) MotionTick(g);
   }
   // Ticks until the train's Turn is (or stops being) set; the count, or -1
   // when that does not happen within `limit` ticks.

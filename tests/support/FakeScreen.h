@@ -150,7 +150,11 @@ class FakeScreen : public Screen {
     front[{c, i}] = e;
   }
   void FocusFirst() override {}
-  void OpenUrl(const std::string& url) override { urls.push_back(url); }
+  bool opensUrls = true;  // whether the desktop can open an address
+  bool OpenUrl(const std::string& url) override {
+    urls.push_back(url);
+    return opensUrls;
+  }
   void EndProgram() override { ended = true; }
   void Notice(std::string_view text) override { notices.emplace_back(text); }
 
