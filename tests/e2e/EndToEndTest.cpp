@@ -97,18 +97,17 @@ class Changes {
 // does not cover it leave it in front, and it stands centred on the main
 // window's client area, whatever frame the window manager puts round that.
 TEST_F(EndToEnd, FrontScreenStaysInFrontOfTheMainWindowAndCentredOnIt) {
-  std::optional<XDesktop::Client> front;
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        front = ClientOfSize(kFrontSize);
-        return front && front->viewable;
-      },
-      kStartWait))
-      << "the front screen (454 x 401) did not appear";
+  std::optional<XDesktop::Client> front = SettledWindow(kFrontSize);
+  ASSERT_TRUE(front) << "the front screen (454 x 401) did not appear";
 
-  const QPointF off = QRectF(front->area).center() - QRectF(mainArea()).center();
-  EXPECT_TRUE(std::abs(off.x()) <= 1.0 && std::abs(off.y()) <= 1.0)
-      << "the front screen's centre lies (" << off.x() << ", " << off.y()
+  // The game may place it again once the window manager has placed the
+  // main window, so it has until the deadline to come to the centre.
+  QPointF off;
+  EXPECT_TRUE(WaitFor([&] {
+    if (const auto now = ClientOfSize(kFrontSize)) front = now;
+    off = QRectF(front->area).center() - QRectF(mainArea()).center();
+    return std::abs(off.x()) <= 1.0 && std::abs(off.y()) <= 1.0;
+  })) << "the front screen's centre lies (" << off.x() << ", " << off.y()
       << ") px from the centre of the main window's client area";
 
   // What the front screen shows round its centre, once painted; the board

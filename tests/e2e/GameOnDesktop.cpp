@@ -80,20 +80,9 @@ void GameOnDesktop::SetUp() {
                                            "XDG_CACHE_HOME=" + (folder_ / "home/cache").string()}),
                           program, folder_ / "game.log"));
 
-  // The main window is there once it is shown and the window manager has
-  // stopped placing it.
-  QRect last;
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        const auto m = ClientOfSize(kMainClientSize);
-        if (!m || !m->viewable) return false;
-        const bool settled = m->area == last;
-        last = m->area;
-        return settled;
-      },
-      kStartWait))
-      << "the main window (client area 720 x 609) did not appear";
-  main_ = last;
+  const auto m = SettledWindow(kMainClientSize);
+  ASSERT_TRUE(m) << "the main window (client area 720 x 609) did not appear";
+  main_ = m->area;
 }
 
 void GameOnDesktop::TearDown() {
@@ -139,6 +128,29 @@ std::optional<XDesktop::Client> GameOnDesktop::ClientOfSize(QSize size) {
   return std::nullopt;
 }
 
+std::optional<XDesktop::Client> GameOnDesktop::SettledWindow(QSize size) {
+  // The window manager frames and places a new window, and the game may
+  // place one window after another has moved: a window has settled once it
+  // has stood still for a while.
+  constexpr int kStillPolls = 10;
+  std::optional<XDesktop::Client> now;
+  QRect last;
+  int still = 0;
+  const bool settled = WaitFor(
+      [&] {
+        now = ClientOfSize(size);
+        if (!now || !now->viewable) {
+          still = 0;
+          return false;
+        }
+        still = now->area == last ? still + 1 : 0;
+        last = now->area;
+        return still >= kStillPolls;
+      },
+      kStartWait);
+  return settled ? now : std::nullopt;
+}
+
 int GameOnDesktop::OtherWindows() {
   int n = 0;
   for (const XDesktop::Client& c : Clients())
@@ -147,20 +159,21 @@ int GameOnDesktop::OtherWindows() {
 }
 
 void GameOnDesktop::StartPlaying() {
-  std::optional<XDesktop::Client> front;
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        front = ClientOfSize(kFrontSize);
-        return front && front->viewable;
-      },
-      kStartWait))
-      << "the front screen (454 x 401) did not appear";
-  ClickOnScreen(front->area.topLeft() + QPoint(32 + 40, 320 + 10));  // Play
-  ASSERT_TRUE(WaitFor([&] { return !ClientOfSize(kFrontSize); })) << "the front screen stayed after Play";
+  std::optional<XDesktop::Client> front = SettledWindow(kFrontSize);
+  ASSERT_TRUE(front) << "the front screen (454 x 401) did not appear";
+  // Play. Should the click still miss, because the window moved at that
+  // very moment, Play is clicked again where the front screen now stands.
+  const QRect firstArea = front->area;
+  for (int attempt = 1; attempt <= 3 && front; ++attempt) {
+    ClickOnScreen(front->area.topLeft() + QPoint(32 + 40, 320 + 10));
+    WaitFor([&] { return !ClientOfSize(kFrontSize); }, std::chrono::seconds(5));
+    front = ClientOfSize(kFrontSize);
+  }
+  ASSERT_FALSE(front) << "the front screen stayed after Play";
   // The board below shows once the main window has repainted what the
   // front screen covered: plain board round the middle at the start of a
   // game. Until then the screen may still hold the front screen's pixels.
-  const QRect middle(front->area.center() - QPoint(32, 32), QSize(64, 64));
+  const QRect middle(firstArea.center() - QPoint(32, 32), QSize(64, 64));
   ASSERT_TRUE(WaitFor([&] { return AllOneColour(Screen(middle), kBoardColour); }))
       << "the board did not show where the front screen was";
   ASSERT_TRUE(WaitFor([&] {

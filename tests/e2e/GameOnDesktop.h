@@ -54,6 +54,8 @@ class GameOnDesktop : public ::testing::Test {
   // The managed top-level windows, bottom of the stack first.
   std::vector<XDesktop::Client> Clients() { return desktop_.ClientsBottomToTop(); }
   std::optional<XDesktop::Client> ClientOfSize(QSize size);
+  // Waits until the window of that size is shown and stands still.
+  std::optional<XDesktop::Client> SettledWindow(QSize size);
   // Viewable windows other than the main window and the front screen: a
   // message box, as the game has no other windows.
   int OtherWindows();
