@@ -69,7 +69,7 @@ void GameOnDesktop::SetUp() {
   fs::permissions(folder_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
 
   const std::string problem = desktop_.Start(folder_);
-  ASSERT_EQ(problem, "") << "the desktop did not start; logs in " << folder_;
+  ASSERT_EQ(problem, "") << "the desktop did not start";
 
   ASSERT_TRUE(game_.Start({(program / "tollivar").string()},
                           EnvironmentWith({"DISPLAY=" + desktop_.DisplayName(), "QT_QPA_PLATFORM=xcb",
@@ -92,7 +92,9 @@ void GameOnDesktop::TearDown() {
         std::filesystem::absolute(std::string("e2e-") + info->test_suite_name() + "." + info->name() + ".png");
     if (desktop_.Problem().empty() && desktop_.GrabScreen().save(QString::fromStdString(shot)))
       std::cout << "Screen at the failure: " << shot << "\n";
-    std::cout << "Game output:\n" << Tail(folder_ / "game.log", 4000) << "\n";
+    for (const char* log : {"game.log", "openbox.log", "xvfb.log"})
+      if (const std::string text = Tail(folder_ / log, 4000); !text.empty())
+        std::cout << "Output in " << log << ":\n" << text << "\n";
   }
   game_.Stop();
   desktop_.Stop();
