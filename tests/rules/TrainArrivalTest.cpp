@@ -24,6 +24,7 @@ TEST_F(TrainArrival, StopPointJudgesTheTrain) {
       {"runaway anywhere", 0, 4, 690, 74, 500, true, 20, 40, true, "dinky"},
       {"repair train anywhere", 7, 2, 0, 254, 500, true, 0, 0, true, "dinky"},
       {"ordinary at another town", 3, 1, 0, 74, 500, true, -10, 0, false, "reverse"},
+      {"ordinary at another right-hand town", 2, 6, 690, 434, 500, true, -10, 0, false, "reverse"},
       {"one pixel short", 1, 1, 1, 74, 500, true, 0, 0, false, nullptr},
       {"one pixel short, right-hand", 5, 5, 689, 254, 500, true, 0, 0, false, nullptr},
       {"too young", 1, 1, 0, 74, 99, true, 0, 0, false, nullptr},

@@ -119,6 +119,34 @@ TEST_F(TrainCrash, RepairTrainStands801TicksThenClearsTheSiteAndRunsOn) {
   EXPECT_EQ(s.Money, 1000);
 }
 
+// A repair train standing at a site still counts on its piece: a train that
+// runs up to it collides with it, and a second site is left where the
+// runner was.
+TEST_F(TrainCrash, TrainRunningIntoAStandingRepairTrainCollidesWithIt) {
+  Lay(1, 1, {2});
+  Train& repair = Place(2, 400, 269, 18, 7);
+  PutSite(1, repair.X + 2, repair.Y);
+  Tick(3);
+  ASSERT_GE(repair.RepairWait, 0) << "standing at the site";
+  Train& runner = Place(1, 360, 269, 18, 3);
+  const int x = repair.X;
+  int ticks = 0;
+  while (runner.InUse && ticks < 40) {
+    Tick();
+    ++ticks;
+    if (repair.InUse) {
+      ASSERT_EQ(repair.X, x) << "the repair train does not move";
+    }
+  }
+  EXPECT_FALSE(runner.InUse);
+  EXPECT_FALSE(repair.InUse);
+  EXPECT_EQ(ticks, (x + 15) - 360 - 19) << "collides once 19 pixels short of it";
+  EXPECT_EQ(Played("blowup"), 1);
+  EXPECT_EQ(s.Money, 920);
+  EXPECT_EQ(SitesInUse(), 2);
+  EXPECT_EQ(s.CrashSites[2].X, x - 19 + 7);
+}
+
 TEST_F(TrainCrash, WithAll32SitesTakenACollisionLeavesNoSite) {
   for (int site = 1; site <= kCrashSlots; ++site) PutSite(site, site, 500);
   Place(1, 300, 269, 18);

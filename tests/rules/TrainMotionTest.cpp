@@ -275,6 +275,77 @@ TEST_F(TrainMotion, StraightTrainIsJudgedOnceWhenItEntersASwitchZone) {
   }
 }
 
+// The switch-zone rule on every side of junction (1, 1), for every pair of
+// pieces that can meet there, both settings, every piece of the pair, run
+// out through the side (straight or curve) and curves run in through it.
+// A train conflicts exactly when it runs out on the piece the switch does
+// not select; curves coming in through the side are never judged there.
+TEST_F(TrainMotion, SwitchZoneConflictOnEverySideSettingAndPiece) {
+  struct SideRule {
+    int side;
+    int branches[3];  // left to right for a train coming in through the side
+    Entry inZone;  // a centre inside the side's zone
+    int outHeading;  // straight out through the side
+    const char* outCurve[7];  // by piece: the code leaving through the side
+    const char* inCurve[7];   // by piece: the code coming in through it
+  };
+  const SideRule rules[] = {
+      {SideU, {3, 1, 4}, {360, 185}, 12, {"", "", "", "lu", "ru", "", ""}, {"", "", "", "dr", "dl", "", ""}},
+      {SideR, {5, 2, 3}, {445, 269}, 18, {"", "", "", "dr", "", "ur", ""}, {"", "", "", "lu", "", "ld", ""}},
+      {SideD, {6, 1, 5}, {360, 355}, 0, {"", "", "", "", "", "ld", "rd"}, {"", "", "", "", "", "ur", "ul"}},
+      {SideL, {4, 2, 6}, {275, 269}, 6, {"", "", "", "", "dl", "", "ul"}, {"", "", "", "", "ru", "", "rd"}},
+  };
+  for (const SideRule& r : rules) {
+    for (int a = 0; a < 3; ++a) {
+      for (int b = a + 1; b < 3; ++b) {
+        const int left = r.branches[a], right = r.branches[b];
+        for (char sw : {'L', 'R'}) {
+          const int selected = sw == 'L' ? left : right;
+          for (int piece : {left, right}) {
+            for (bool out : {true, false}) {
+              const bool straight = piece <= 2;
+              if (straight && !out) continue;  // straight track is judged either way: once is enough
+              SCOPED_TRACE(testing::Message() << "side " << r.side << " pieces " << left << "," << right
+                                              << " switch " << sw << " on " << piece << (out ? " out" : " in"));
+              Reset();
+              Lay(1, 1, {left, right});
+              SetSwitch(1, 1, r.side, sw);
+              Train& t = Place(1, r.inZone.cx, r.inZone.cy, straight ? r.outHeading : 3);
+              if (!straight) t.Turn = out ? r.outCurve[piece] : r.inCurve[piece];
+              ASSERT_TRUE(straight || !t.Turn.Empty());
+              CheckSwitchZone(g, 1);
+              const bool conflict = out && piece != selected;
+              EXPECT_EQ(Played("reverse"), conflict ? 1 : 0);
+              EXPECT_EQ(t.Backwards, conflict);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Turned back at a dead end, a train takes the branch that the switch behind
+// it selects, not the piece it came on: here the switch was flipped while
+// the train was in its zone, after it had been judged.
+TEST_F(TrainMotion, TurnBackAtADeadEndTakesTheBranchTheSwitchBehindSelects) {
+  Lay(1, 1, {2, 3});
+  Lay(1, 0, {1});
+  SetSwitch(1, 1, SideR, 'L');  // selects piece 2 for a train coming in through R
+  Train& t = Place(1, 400, 269, 18);
+  Tick(10);  // judged in the zone at 405, and passed
+  ASSERT_EQ(Played("reverse"), 0);
+  SetSwitch(1, 1, SideR, 'R');  // now selects piece 3
+  Tick(40);  // reaches the edge at 450: nothing beyond
+  EXPECT_EQ(Played("reverse"), 1);
+  EXPECT_TRUE(t.Backwards);
+  EXPECT_EQ(t.Turn, "lu");
+  EXPECT_EQ(TicksUntilTurn(1, false), 157);
+  EXPECT_EQ(t.Heading, 12);
+  EXPECT_EQ(Cx(1), 360);
+  EXPECT_EQ(Cy(1), 180);  // out through side U on the curve
+}
+
 TEST_F(TrainMotion, PieceKeyNamesJunctionAndPiece) {
   struct {
     const char* turn;
