@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -40,9 +42,20 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
-fs::path TemporaryName(const fs::path& path) {
-  static std::atomic<unsigned> counter{0};
-  return fs::path(path.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+// A save that was cut short (a crash, a power cut) leaves its temporary
+// file; a save under way lasts milliseconds, so one a minute old is stale.
+constexpr auto kStaleAfter = std::chrono::minutes(1);
+
+// The data files whose temporary files ("<name>.tmp" and a unique ending)
+// are ours to remove.
+constexpr std::string_view kDataFileNames[] = {"score.dat", "config.dat"};
+
+bool IsOurTemporary(const std::string& filename) {
+  for (std::string_view name : kDataFileNames) {
+    const std::string prefix = std::string(name) + ".tmp";
+    if (filename.size() > prefix.size() && filename.compare(0, prefix.size(), prefix) == 0) return true;
+  }
+  return false;
 }
 }  // namespace
 
@@ -68,10 +81,12 @@ bool WriteDataFileAtomically(const std::string& path, std::string_view bytes) {
     if (ec) return false;
   }
 
-  const fs::path temp = TemporaryName(target);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
+  // A name no other file has, whatever earlier runs left behind.
+  std::string name = target.string() + ".tmpXXXXXX";
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const fs::path temp(name);
+  bool ok = ::fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
   if (!ok) {
@@ -93,4 +108,34 @@ void SaveDataFile(Game& g, std::string_view relative, std::string_view bytes) {
         "Tollivar cannot write to its data folder (" + g.Path("dat") +
         "), so your scores and your name will not be kept after you quit. "
         "You can still play as usual.");
+}
+
+void RemoveStaleTemporaryFiles(const std::string& programFolder) {
+  std::error_code ec;
+  const auto now = fs::file_time_type::clock::now();
+  for (const fs::directory_entry& e : fs::directory_iterator(fs::path(programFolder) / "dat", ec)) {
+    std::error_code entryError;
+    if (!e.is_regular_file(entryError) || !IsOurTemporary(e.path().filename().string())) continue;
+    const auto written = e.last_write_time(entryError);
+    if (!entryError && now - written > kStaleAfter) fs::remove(e.path(), entryError);
+  }
+}
+
+bool DataFileHoldsSomething(const Game& g, std::string_view relative) {
+  std::error_code ec;
+  const fs::path path(g.Path(relative));
+  return fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0 && !ec;
+}
+
+bool KeepDamagedFile(Game& g, std::string_view relative) {
+  std::error_code ec;
+  const std::string path = g.Path(relative);
+  const std::string aside = path + ".bad";
+  // Copied whole through a temporary of its own, so an older copy is only
+  // replaced by a complete one.
+  const std::string temp = aside + ".tmp";
+  fs::copy_file(path, temp, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(temp, aside, ec);
+  if (ec) fs::remove(temp, ec);
+  return !ec && fs::exists(aside, ec);
 }

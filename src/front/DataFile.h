@@ -23,6 +23,18 @@ std::optional<std::string> ReadDataFile(const std::string& path);
 // file is then untouched and no temporary file is left behind.
 bool WriteDataFileAtomically(const std::string& path, std::string_view bytes);
 
+// Removes the temporary files that saves cut short left in the program's
+// dat/ folder (only the game's own, and only stale ones: another copy of the
+// game may be saving right now).
+void RemoveStaleTemporaryFiles(const std::string& programFolder);
+
+// Whether a data file is there and not empty.
+bool DataFileHoldsSomething(const Game& g, std::string_view relative);
+// Copies a data file that cannot be read to "<file>.bad" beside it
+// (replacing an older copy), before anything replaces it. True when the
+// copy is there.
+bool KeepDamagedFile(Game& g, std::string_view relative);
+
 // Writes a data file of the program's folder. When it cannot be written the
 // player is told once per run (per program folder) that scores and settings
 // cannot be saved; the game goes on either way.

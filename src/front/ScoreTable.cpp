@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "front/DataFile.h"
+#include "front/FileText.h"
 #include "game/Calendar.h"
 
 namespace {
@@ -74,7 +75,7 @@ bool ParseRow(std::string_view line, ScoreEntry& e) {
   for (char c : name)
     if (IsControl(c)) return false;
   ScoreEntry r;
-  r.name = std::string(name);
+  r.name = NameFromFile(name);
   if (!ParseInt16(fields[0], r.nr) || !ParseInt16(fields[2], r.score) || !ParseInt16(fields[3], r.d) ||
       !ParseInt16(fields[4], r.m) || !ParseInt16(fields[5], r.y))
     return false;
@@ -154,7 +155,16 @@ bool ParseScoreFile(std::string_view text, ScoreRows& rows) {
 void LoadScores(Game& g) {
   ScoreRows& rows = g.state.ScoreTable;
   const auto text = ReadDataFile(g.Path(kScoreFile));
-  if (!text || !ParseScoreFile(*text, rows)) rows = DefaultScoreTable();
+  if (text && ParseScoreFile(*text, rows)) return;
+  rows = DefaultScoreTable();
+  // A score file that is there but cannot be read would be replaced by the
+  // usual table at the next save: its bytes are kept aside first.
+  if (!DataFileHoldsSomething(g, kScoreFile) || !KeepDamagedFile(g, kScoreFile)) return;
+  if (g.toldScoreFileKept || !g.screen) return;
+  g.toldScoreFileKept = true;
+  g.screen->Notice("Tollivar could not read its table of best scores (" + g.Path(kScoreFile) +
+                   "), so the usual table takes its place. The old file is kept as " + g.Path(kScoreFile) +
+                   ".bad.");
 }
 
 void SaveScores(Game& g) { SaveDataFile(g, kScoreFile, FormatScoreFile(g.state.ScoreTable)); }

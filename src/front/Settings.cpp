@@ -1,6 +1,7 @@
 #include "front/Settings.h"
 
 #include "front/DataFile.h"
+#include "front/FileText.h"
 #include "game/Flow.h"
 
 namespace {
@@ -37,13 +38,27 @@ std::string RemoveAll(std::string_view text, std::string_view tag) {
 }
 
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Whether text starts with a bidirectional override or isolate (U+202A to
+// U+202E, U+2066 to U+2069) in UTF-8: such a name would turn its label's
+// text around.
+bool IsDirectionControl(std::string_view text) {
+  if (text.size() < 3 || static_cast<unsigned char>(text[0]) != 0xE2) return false;
+  const auto b1 = static_cast<unsigned char>(text[1]), b2 = static_cast<unsigned char>(text[2]);
+  return (b1 == 0x80 && b2 >= 0xAA && b2 <= 0xAE) || (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9);
+}
 }  // namespace
 
 std::string CleanPlayerName(std::string_view typed) {
   std::string name;
-  for (char c : typed) {
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const char c = typed[i];
     const auto u = static_cast<unsigned char>(c);
     if (c == ',' || u < 0x20 || u == 0x7F) continue;
+    if (IsDirectionControl(typed.substr(i))) {
+      i += 2;
+      continue;
+    }
     name += c;
   }
   std::size_t first = 0;
@@ -69,13 +84,26 @@ Settings ParseSettingsFile(std::string_view text) {
   const std::string_view first = NextField(text);
   const std::string_view second = NextField(text);
   Settings s;
-  s.name = RemoveAll(first, "[name]\t\t");
+  s.name = NameFromFile(RemoveAll(first, "[name]\t\t"));
   s.soundOn = RemoveAll(second, "[sound]\t\t") == "on";
   return s;
 }
 
+namespace {
+// Whether the text has the settings file's two lines, "[name]" and
+// "[sound]" each with their two tabs. Anything else is kept aside before the
+// next save replaces it: the name in it is the player's.
+bool LooksLikeSettings(std::string_view text) {
+  const std::size_t lf = text.find('\n');
+  return text.substr(0, 8) == "[name]\t\t" && lf != std::string_view::npos &&
+         text.substr(lf + 1, 9) == "[sound]\t\t";
+}
+}  // namespace
+
 void LoadSettings(Game& g) {
   const auto text = ReadDataFile(g.Path(kSettingsFile));
+  if (DataFileHoldsSomething(g, kSettingsFile) && !(text && LooksLikeSettings(*text)))
+    KeepDamagedFile(g, kSettingsFile);
   // No file yet (first run) or nothing in it: a new player with sound on.
   const Settings s = (text && !text->empty()) ? ParseSettingsFile(*text) : Settings{};
   g.state.PlayerName = CleanPlayerName(s.name);

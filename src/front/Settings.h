@@ -24,8 +24,8 @@ void SaveSettings(Game& g);
 void TakePlayerName(Game& g);
 
 // The name as the game keeps it, so that it survives both data files and
-// reads back the same: commas and control characters (tab, CR, LF, ...)
-// dropped, blanks trimmed, leading quotation marks dropped, at most
+// reads back the same: commas, control characters (tab, CR, LF, ...) and
+// bidirectional overrides and isolates dropped, blanks trimmed, leading quotation marks dropped, at most
 // kMaxNameLength characters (UTF-8 sequences are kept whole).
 std::string CleanPlayerName(std::string_view typed);
 

@@ -1,9 +1,9 @@
 #include "ui/FrontWindow.h"
 
 #include <QCloseEvent>
-#include <QRegularExpressionValidator>
 
 #include "front/FrontScreen.h"
+#include "ui/NameBox.h"
 #include "ui/SpriteStore.h"
 
 const char* ControlName(FrontControl c) {
@@ -83,11 +83,9 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
   name_->setObjectName("txtName");
   name_->setGeometry(32, 296, 81, 19);
   name_->setFont(GameFont());
-  // The name is stored in two comma- and line-based files: the box refuses
-  // the characters that would break them and keeps it short enough to show.
+  // Short enough to show; what it refuses is the validator's.
   name_->setMaxLength(20);
-  name_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression("^(?![\" ])[^,\\t\\r\\n\\x00-\\x1f]*$"), name_));
+  name_->setValidator(new NameValidator(name_));
   name_->hide();
   controls_[FrontControl::txtName] = name_;
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QTime>
 
+#include "front/DataFile.h"
 #include "game/Flow.h"
 #include "sound/SoundEffects.h"
 
@@ -26,6 +27,7 @@ GameApp::~GameApp() {
 }
 
 void GameApp::Start() {
+  RemoveStaleTemporaryFiles(game_.programFolder);
   screen_->BuildMainWindow();
   NewGameSequence(game_);
 }

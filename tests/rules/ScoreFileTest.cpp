@@ -84,7 +84,39 @@ TEST(ScoreFile, BrokenFilesGiveTheDefaultTable) {
     if (c.file) WriteFile(folder.path / "dat/score.dat", *c.file);
     LoadScores(fg.game);
     EXPECT_EQ(fg.state().ScoreTable, c.expected);
+    // A file with something in it that cannot be read is kept aside, and
+    // the player told; a missing or empty one has nothing to keep.
+    const bool damaged = c.file && !c.file->empty() && c.expected == fresh;
+    EXPECT_EQ(fs::exists(folder.path / "dat/score.dat.bad"), damaged);
+    if (damaged) {
+      EXPECT_EQ(ReadFile(folder.path / "dat/score.dat.bad"), *c.file);
+    }
+    EXPECT_EQ(fg.screen.notices.size(), damaged ? 1u : 0u);
   }
+}
+
+// Nine good rows and one bad one: the bytes are kept beside the file before
+// the next save puts the usual table there, and the player hears of it once.
+TEST(ScoreFile, DamagedFileIsKeptAsideBeforeTheDefaultsReplaceIt) {
+  TempFolder folder;
+  FakeGame fg;
+  fg.game.programFolder = folder.path;
+  std::string damaged = FormatScoreFile(SampleTable());
+  damaged.replace(damaged.find("1800"), 4, "18O0");
+  WriteFile(folder.path / "dat/score.dat", damaged);
+  WriteFile(folder.path / "dat/score.dat.bad", "an older copy");
+
+  LoadScores(fg.game);
+  ASSERT_EQ(fg.screen.notices.size(), 1u);
+  EXPECT_NE(fg.screen.notices[0].find("score.dat.bad"), std::string::npos) << fg.screen.notices[0];
+  EXPECT_EQ(ReadFile(folder.path / "dat/score.dat.bad"), damaged);
+
+  LoadScores(fg.game);  // the game-over view reads the file again
+  EnterScore(fg.game);
+  SaveScores(fg.game);
+  EXPECT_EQ(fg.screen.notices.size(), 1u) << "told once";
+  EXPECT_EQ(ReadFile(folder.path / "dat/score.dat"), FormatScoreFile(DefaultScoreTable()));
+  EXPECT_EQ(ReadFile(folder.path / "dat/score.dat.bad"), damaged);
 }
 
 TEST(ScoreFile, DefaultTableIsTenFallingRows) {

@@ -75,7 +75,11 @@ TEST(Settings, ReadsNameAndSound) {
       {"[name]\t\tA,on\r\n[sound]\t\toff\r\n", "A", true},
       // A hand-edited name is kept as the game keeps typed names.
       {"[name]\t\t\"Ann  \r\n[sound]\t\ton\r\n", "Ann", true},
-      {"\x01\xff[name]\x7f\t\tZ\r\n", "\xff[name]Z", false},
+      // Bytes that are not UTF-8 are read in the Western single-byte code.
+      {"\x01\xff[name]\x7f\t\tZ\r\n", "\xc3\xbf[name]Z", false},
+      {"[name]\t\tJos\xe9\r\n[sound]\t\ton\r\n\r\n", "Jos\xc3\xa9", true},
+      {"[name]\t\tJos\xc3\xa9\r\n[sound]\t\ton\r\n\r\n", "Jos\xc3\xa9", true},
+      {"[name]\t\t\x80\x9f\r\n[sound]\t\ton\r\n\r\n", "\xe2\x82\xac\xc5\xb8", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.value_or("(missing)"));
@@ -106,6 +110,11 @@ TEST(Settings, CleanPlayerNameKeepsWhatBothFilesCarry) {
       {"abcdefghijklmnopqrs ", "abcdefghijklmnopqrs"},
       // 19 letters then a two-byte character: kept whole as the twentieth.
       {"abcdefghijklmnopqrs\xc3\xabxyz", "abcdefghijklmnopqrs\xc3\xab"},
+      // Direction overrides and isolates would turn the table's labels round.
+      {"\xe2\x80\xae" "Ann", "Ann"},
+      {"A\xe2\x80\xaann\xe2\x80\xac", "Ann"},
+      {"\xe2\x81\xa6" "Bo\xe2\x81\xa9", "Bo"},
+      {"Bo\xe2\x80\x8f", "Bo\xe2\x80\x8f"},  // a plain direction mark stays
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -203,4 +212,34 @@ TEST(Settings, FailedSaveLeavesOldFileWhole) {
 
   SaveSettings(fg.game);
   EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tA much longer name\r\n[sound]\t\ton\r\n\r\n");
+}
+
+// A name written in the Western single-byte code, in the settings file and
+// in a score row, shows as written and comes back the same after the game
+// saved both files (in UTF-8).
+TEST(Settings, SingleByteNamesAreReadAsWrittenAndKept) {
+  TempFolder folder;
+  FakeGame fg;
+  fg.game.programFolder = folder.path;
+  WriteFile(folder.path / "dat/config.dat", "[name]\t\tJos\xe9\r\n[sound]\t\ton\r\n\r\n");
+  std::string scores = FormatScoreFile(DefaultScoreTable());
+  scores.replace(scores.find("Tom"), 3, "Ren\xe9");
+  WriteFile(folder.path / "dat/score.dat", scores);
+
+  LoadSettings(fg.game);
+  LoadScores(fg.game);
+  EXPECT_EQ(fg.state().PlayerName, "Jos\xc3\xa9");
+  EXPECT_EQ(fg.state().ScoreTable[2].name, "Ren\xc3\xa9");
+  fg.screen.F(FrontControl::txtName).text = fg.state().PlayerName;  // as the name box shows it
+  TakePlayerName(fg.game);
+  SaveScores(fg.game);
+  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tJos\xc3\xa9\r\n[sound]\t\ton\r\n\r\n");
+
+  FakeGame next;
+  next.game.programFolder = folder.path;
+  LoadSettings(next.game);
+  LoadScores(next.game);
+  EXPECT_EQ(next.state().PlayerName, "Jos\xc3\xa9");
+  EXPECT_EQ(next.state().ScoreTable, fg.state().ScoreTable);
+  EXPECT_TRUE(next.screen.notices.empty());
 }

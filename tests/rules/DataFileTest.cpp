@@ -1,0 +1,95 @@
+// Saving the data files: what earlier runs left behind never blocks a save,
+// and files that cannot be read are kept aside before they are replaced.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "FakeScreen.h"
+#include "TestFiles.h"
+#include "front/DataFile.h"
+#include "front/ScoreTable.h"
+#include "front/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A save cut short leaves "<file>.tmp..." behind; process ids repeat (after a
+// reboot, in a container), so the names this very process would have chosen
+// by its id must not stand in its way.
+TEST(DataFile, LeftOverTemporaryFilesNeverBlockASave) {
+  TempFolder folder;
+  FakeGame fg;
+  fg.game.programFolder = folder.path;
+  const std::string pid = std::to_string(::getpid());
+  for (int n = 0; n < 2000; ++n) {
+    WriteFile(folder.path / ("dat/score.dat.tmp" + pid + "-" + std::to_string(n)), "left over");
+    WriteFile(folder.path / ("dat/config.dat.tmp" + pid + "-" + std::to_string(n)), "left over");
+  }
+  fg.state().ScoreTable = DefaultScoreTable();
+  SaveScores(fg.game);
+  fg.state().PlayerName = "Ann";
+  fg.state().SoundOn = true;
+  SaveSettings(fg.game);
+  EXPECT_TRUE(fg.screen.notices.empty());
+  EXPECT_EQ(ReadFile(folder.path / "dat/score.dat"), FormatScoreFile(DefaultScoreTable()));
+  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tAnn\r\n[sound]\t\ton\r\n\r\n");
+}
+
+TEST(DataFile, StaleTemporaryFilesOfOursAreRemoved) {
+  TempFolder folder;
+  const fs::path dat = folder.path / "dat";
+  const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  struct Planted {
+    const char* name;
+    bool old;
+    bool removed;
+  };
+  const Planted planted[] = {
+      {"score.dat.tmp4242-0", true, true},   {"config.dat.tmpQx81Zb", true, true},
+      {"score.dat.tmpA1b2C3", false, false},  // a save under way in another copy of the game
+      {"score.dat.bad", true, false},        {"notes.tmp", true, false},
+      {"score.dat", true, false},
+  };
+  for (const Planted& p : planted) {
+    WriteFile(dat / p.name, "x");
+    if (p.old) fs::last_write_time(dat / p.name, anHourAgo);
+  }
+  RemoveStaleTemporaryFiles(folder.path.string());
+  for (const Planted& p : planted) EXPECT_EQ(fs::exists(dat / p.name), !p.removed) << p.name;
+  RemoveStaleTemporaryFiles((folder.path / "nowhere").string());  // no dat/ folder: nothing to do
+}
+
+// The settings file holds only the name worth keeping: one that is not a
+// settings file is kept aside before the next save replaces it, silently.
+TEST(DataFile, UnreadableSettingsFileIsKeptAside) {
+  struct Case {
+    const char* what;
+    std::string file;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"well formed", "[name]\t\tAnn\r\n[sound]\t\toff\r\n\r\n", false},
+      {"LF line ends", "[name]\t\tAnn\n[sound]\t\ton\n", false},
+      {"empty", "", false},
+      {"noise", std::string("\x01\xff[name]\x7f\t\tZ\r\n"), true},
+      {"one line", "[name]\t\tAnn", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    FakeGame fg;
+    fg.game.programFolder = folder.path;
+    WriteFile(folder.path / "dat/config.dat", c.file);
+    LoadSettings(fg.game);
+    EXPECT_EQ(fs::exists(folder.path / "dat/config.dat.bad"), c.kept);
+    if (c.kept) {
+      EXPECT_EQ(ReadFile(folder.path / "dat/config.dat.bad"), c.file);
+    }
+    EXPECT_TRUE(fg.screen.notices.empty());
+  }
+}
+
+}  // namespace
