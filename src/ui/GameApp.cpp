@@ -1,13 +1,24 @@
 #include "ui/GameApp.h"
 
 #include <QDate>
+#include <QPixmapCache>
 #include <QTime>
 
 #include "front/DataFile.h"
 #include "game/Flow.h"
 #include "sound/SoundEffects.h"
 
+namespace {
+// Qt caches every picture loaded from a file and the pieces of buttons that
+// the style draws, keyed among others by the palette; every window built
+// anew brings new palettes and so new entries, and the default 10 MB would
+// fill slowly over a long session. The 192 locomotive pictures, the most
+// the game loads, take about 0.75 MB of this.
+constexpr int kPictureCacheKilobytes = 1024;
+}  // namespace
+
 GameApp::GameApp(std::string programFolder) {
+  QPixmapCache::setCacheLimit(kPictureCacheKilobytes);
   game_.programFolder = std::move(programFolder);
   game_.today = [] {
     const QDate d = QDate::currentDate();
