@@ -299,4 +299,9 @@ void QtScreen::EndProgram() {
   QApplication::exit(0);
 }
 
-void QtScreen::Notice(std::string_view text) { ShowModal(QMessageBox::Information, text, front_.data()); }
+void QtScreen::Notice(std::string_view text) {
+  // Over the front screen once it shows; before that (a notice while it
+  // opens) over the main window, not in a corner of the desktop.
+  QWidget* parent = front_ && front_->isVisible() ? static_cast<QWidget*>(front_.data()) : MainOpen();
+  ShowModal(QMessageBox::Information, text, parent);
+}
