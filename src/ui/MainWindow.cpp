@@ -14,12 +14,6 @@
 #include "track/Switches.h"
 #include "ui/SpriteStore.h"
 
-namespace {
-// At most this many motion ticks run for one timer event: enough to make up
-// for the timer's late deliveries, never a visible jump.
-constexpr int kMaxCatchUpTicks = 4;
-}  // namespace
-
 int TemplateIndex(MainControl array) {
   switch (array) {
     case MainControl::lblTown:
@@ -268,30 +262,23 @@ void MainWindow::HoldClocks(bool hold) {
 
 void MainWindow::RestartMotionSchedule() {
   motionClock_.restart();
-  motionDueNs_ = qint64(clocks_[Index(Clock::timerMotion)].period) * 1000000;
-  ++motionSchedule_;
+  motionPacing_.Restart(0, clocks_[Index(Clock::timerMotion)].period);
 }
 
 void MainWindow::MotionTimerFired() {
   if (held_) return;
-  ClockState& s = clocks_[Index(Clock::timerMotion)];
-  const qint64 periodNs = qint64(s.period) * 1000000;
-  if (periodNs <= 0) return;
-  // Run the ticks that the elapsed time calls for, so that the clock keeps
-  // its period on average even when the timer delivers late or skips.
+  const QTimer& timer = clocks_[Index(Clock::timerMotion)].timer;
   const qint64 now = motionClock_.nsecsElapsed();
-  const int schedule = motionSchedule_;
-  int ran = 0;
-  while (now + periodNs / 2 >= motionDueNs_ && ran < kMaxCatchUpTicks) {
+  const int generation = motionPacing_.Generation();
+  for (int ran = 0; motionPacing_.TickDue(now, ran); ++ran) {
     MotionTick(game_);
     ++motionTicksRun_;
-    motionDueNs_ += periodNs;
-    ++ran;
+    motionPacing_.TickRan();
     // A tick may stop the clocks (game over), change the period or open a
     // message box; each of those starts a fresh schedule, never a burst.
-    if (held_ || !s.timer.isActive() || schedule != motionSchedule_) return;
+    if (held_ || !timer.isActive() || generation != motionPacing_.Generation()) return;
   }
-  if (now - motionDueNs_ > periodNs) motionDueNs_ = now + periodNs;  // far behind: no burst
+  motionPacing_.FiringDone(now);
 }
 
 void MainWindow::CloseQuietly() {

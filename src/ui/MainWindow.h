@@ -10,6 +10,7 @@
 
 #include "game/Game.h"
 #include "ui/Controls.h"
+#include "ui/MotionPacing.h"
 
 class MainWindow : public QWidget {
  public:
@@ -79,9 +80,8 @@ class MainWindow : public QWidget {
   std::map<std::pair<MainControl, int>, ClickLabel*> elements_;
   ClockState clocks_[3];
   QElapsedTimer motionClock_;
-  qint64 motionDueNs_ = 0;
+  MotionPacing motionPacing_;
   qint64 motionTicksRun_ = 0;
-  int motionSchedule_ = 0;
   bool held_ = false;
   bool quietClose_ = false;
   bool closed_ = false;
