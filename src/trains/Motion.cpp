@@ -12,6 +12,7 @@
 
 #include "game/Money.h"
 #include "towns/Towns.h"
+#include "trains/Curves.h"
 #include "trains/Trains.h"
 
 namespace {
@@ -20,47 +21,10 @@ Train& TrainAt(Game& g, int slot) { return g.state.Trains[slot]; }
 
 int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-// The four angles of the curve table.
-constexpr double kA90 = 6.28 / 4;
-constexpr double kA180 = kA90 + kA90;
-constexpr double kA270 = kA90 + kA180;
-constexpr double kA360 = 6.28;
-
-struct CurveEntry {
-  const char* turn;
-  double startAngle;
-  double endAngle;
-  int arcX;  // ArcX = 180 * column + arcX
-  int arcY;  // ArcY = 180 * row + arcY
-};
-
-constexpr CurveEntry kCurves[] = {
-    {"dl", kA360, kA90, -15, -106},  {"ru", kA90, kA360, -15, -106},
-    {"lu", kA90, kA180, 165, -106},  {"dr", kA180, kA90, 165, -106},
-    {"ur", kA180, kA270, 165, 74},   {"ld", kA270, kA180, 165, 74},
-    {"rd", kA270, kA360, -15, 74},   {"ul", kA360, kA270, -15, 74},
-};
-
-// The code of the same curve run the other way.
-std::string_view PartnerTurn(std::string_view turn) {
-  if (turn == "dl") return "ru";
-  if (turn == "ru") return "dl";
-  if (turn == "lu") return "dr";
-  if (turn == "dr") return "lu";
-  if (turn == "ur") return "ld";
-  if (turn == "ld") return "ur";
-  if (turn == "rd") return "ul";
-  if (turn == "ul") return "rd";
-  return "";
-}
-
 // The curve piece a travel code runs on, 0 for straight track.
 int CurvePiece(std::string_view turn) {
-  if (turn == "lu" || turn == "dr") return 3;
-  if (turn == "dl" || turn == "ru") return 4;
-  if (turn == "ur" || turn == "ld") return 5;
-  if (turn == "rd" || turn == "ul") return 6;
-  return 0;
+  const Curve* c = CurveByTurn(turn);
+  return c ? c->piece : 0;
 }
 
 // A runaway train that cannot go on: it leaves a crash site and is gone.
@@ -71,25 +35,17 @@ void BlowUp(Game& g, int slot) {
   RemoveTrain(g, slot);
 }
 
-// Whether a train on `turn` (empty on straight track) runs on a piece of
-// `side` that the switch state `sw` does not select.
+// Whether a train on `turn` (empty on straight track) runs out through
+// `side` on a piece that the switch state `sw` does not select there: a
+// curve leaving through the side on its left branch against "R", or on its
+// right branch against "L"; straight track against the laid branch the
+// switch turns to. Curves coming in through the side are never judged.
 bool ConflictsWithSwitch(std::string_view turn, int side, char sw, const PieceFlags& rails) {
-  bool straight = turn.empty();
-  switch (side) {
-    case SideU:
-      return (turn == "ru" && sw == 'L') || (turn == "lu" && sw == 'R') ||
-             (straight && ((rails[4] && sw == 'R') || (rails[3] && sw == 'L')));
-    case SideR:
-      return (turn == "dr" && sw == 'L') || (turn == "ur" && sw == 'R') ||
-             (straight && ((rails[3] && sw == 'R') || (rails[5] && sw == 'L')));
-    case SideD:
-      return (turn == "rd" && sw == 'R') || (turn == "ld" && sw == 'L') ||
-             (straight && ((rails[5] && sw == 'R') || (rails[6] && sw == 'L')));
-    case SideL:
-      return (turn == "dl" && sw == 'R') || (turn == "ul" && sw == 'L') ||
-             (straight && ((rails[4] && sw == 'L') || (rails[6] && sw == 'R')));
-  }
-  return false;
+  const auto& branch = BranchesAt(side);  // left, straight, right
+  if (turn.empty()) return (rails[branch[2]] && sw == 'R') || (rails[branch[0]] && sw == 'L');
+  const Curve* c = CurveByTurn(turn);
+  if (c == nullptr || c->exitSide != side) return false;
+  return (c->piece == branch[0] && sw == 'R') || (c->piece == branch[2] && sw == 'L');
 }
 
 // Whether a train stands on the grid line of `side` (local point lx, ly of
@@ -230,21 +186,15 @@ void EnterJunction(Game& g, int slot) {
     t.TurnSide.Clear();
     return;
   }
+  const Curve* curve = CurveEntering(t.Heading, turnSide);
+  if (curve == nullptr) return;
   t.TurnSide = turnSide == 'L' ? "L" : "R";
-
-  static constexpr const char* kTurnByHeading[4][2] = {
-      {"dl", "dr"}, {"lu", "ld"}, {"ur", "ul"}, {"rd", "ru"}};  // [heading / 6][R, L]
-  std::string_view turn = kTurnByHeading[t.Heading / 6][turnSide == 'L' ? 1 : 0];
-  for (const CurveEntry& curve : kCurves) {
-    if (turn != curve.turn) continue;
-    t.Turn = turn;
-    t.StartAngle = static_cast<float>(curve.startAngle);
-    t.EndAngle = static_cast<float>(curve.endAngle);
-    t.Angle = t.StartAngle;
-    t.ArcX = static_cast<int16_t>(180 * cell.column + curve.arcX);
-    t.ArcY = static_cast<int16_t>(180 * cell.row + curve.arcY);
-    return;
-  }
+  t.Turn = curve->turn;
+  t.StartAngle = static_cast<float>(curve->startAngle);
+  t.EndAngle = static_cast<float>(curve->endAngle);
+  t.Angle = t.StartAngle;
+  t.ArcX = static_cast<int16_t>(180 * cell.column + curve->arcX);
+  t.ArcY = static_cast<int16_t>(180 * cell.row + curve->arcY);
 }
 
 void CheckSwitchZone(Game& g, int slot) {
@@ -285,7 +235,8 @@ void CheckSwitchZone(Game& g, int slot) {
   t.Heading = static_cast<int16_t>((t.Heading + 12) % 24);
   t.TurnSide = t.TurnSide == "L" ? "R" : "L";
   std::swap(t.StartAngle, t.EndAngle);
-  t.Turn = PartnerTurn(t.Turn.View());
+  const Curve* curve = CurveByTurn(t.Turn.View());
+  t.Turn = curve ? curve->partner : std::string_view();
 }
 
 void TurnBack(Game& g, int slot) {
