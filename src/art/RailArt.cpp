@@ -68,9 +68,11 @@ void DrawJunction(QPainter& p, const Pieces& pieces, QPoint origin) {
   p.restore();
 }
 
-// Switch squares of sides 1..4 relative to the junction.
-const QRect kSwitchSquare[5] = {QRect(), QRect(68, 0, 45, 45), QRect(135, 68, 45, 45),
-                                QRect(68, 135, 45, 45), QRect(0, 68, 45, 45)};
+// The switch square of side 1..4, relative to the junction.
+QRect SwitchSquareOf(int side) {
+  const SwitchSquare& s = kSwitchSquares[side];
+  return QRect(s.left, s.top, kSwitchSquareSize, kSwitchSquareSize);
+}
 
 // How far a point lies from the junction's edge at a side.
 qreal DistanceFromEdge(int side, QPointF point) {
@@ -84,7 +86,7 @@ qreal DistanceFromEdge(int side, QPointF point) {
 
 // The part of a switch square at least `cut` pixels from the edge.
 QRect BeyondCut(int side, int cut) {
-  const QRect s = kSwitchSquare[side];
+  const QRect s = SwitchSquareOf(side);
   switch (side) {
     case 1: return QRect(s.left(), cut, s.width(), s.height() - cut);
     case 2: return QRect(s.left(), s.top(), s.width() - cut, s.height());
@@ -126,7 +128,7 @@ void DrawSwitchSquare(QPainter& p, const Pieces& pieces, int side, char state) {
   if (count < 2) return;
   const int selected = state == 'L' ? present[0] : present[1];
   const int other = state == 'L' ? present[1] : present[0];
-  const QRect square = kSwitchSquare[side];
+  const QRect square = SwitchSquareOf(side);
 
   p.save();
   p.setClipRect(square);

@@ -2,12 +2,6 @@
 
 namespace {
 constexpr int kTile = 180;
-constexpr int kSwitchSquare = 45;
-
-struct Offset {
-  int dx, dy;
-};
-constexpr Offset kSwitchOffsets[5] = {{0, 0}, {68, 0}, {135, 68}, {68, 135}, {0, 68}};
 
 int SideIndex(char letter) {
   switch (letter) {
@@ -63,8 +57,8 @@ void PaintSwitch(Game& g, int column, int row, char sideLetter, int kind) {
   char& state = g.state.Grid.Switches[column][row][side];
   if (state == 'N') state = 'L';
   const int stateRow = state == 'L' ? 1 : 2;
-  const Offset o = kSwitchOffsets[side];
-  g.ui().Copy(Surface::picSwitches, o.dx + kTile * (kind - 1), o.dy + kTile * stateRow, kSwitchSquare,
-              kSwitchSquare, Surface::picGround, 90 + kTile * column + o.dx, kTile * row + o.dy);
+  const SwitchSquare& o = kSwitchSquares[side];
+  g.ui().Copy(Surface::picSwitches, o.left + kTile * (kind - 1), o.top + kTile * stateRow, kSwitchSquareSize,
+              kSwitchSquareSize, Surface::picGround, 90 + kTile * column + o.left, kTile * row + o.top);
   g.ui().Refresh(Surface::picGround);
 }

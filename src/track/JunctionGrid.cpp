@@ -34,10 +34,13 @@ int SideAtPoint(int column, int row, int px, int py) {
   int lx = px - (90 + 180 * column);
   int ly = py - 180 * row;
   auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
-  if (in(lx, 68, 112) && in(ly, 0, 45)) return SideU;
-  if (in(lx, 135, 180) && in(ly, 68, 112)) return SideR;
-  if (in(lx, 68, 112) && in(ly, 135, 180)) return SideD;
-  if (in(lx, 0, 45) && in(ly, 68, 112)) return SideL;
+  constexpr int last = kSwitchSquareSize - 1;
+  for (int side = SideU; side <= SideL; ++side) {
+    const SwitchSquare& s = kSwitchSquares[side];
+    // One pixel more across the side: at 45 for U and L, at 180 for R and D.
+    const bool across = side == SideU || side == SideD;
+    if (in(lx, s.left, s.left + last + !across) && in(ly, s.top, s.top + last + across)) return side;
+  }
   return -1;
 }
 

@@ -9,6 +9,16 @@
 
 enum Side : int16_t { SideU = 1, SideR = 2, SideD = 3, SideL = 4 };
 
+// The switch square of each side (index 1..4; 0 unused), 45 x 45 pixels,
+// its top-left corner relative to the junction's. Clicks and trains find a
+// side within the square and one more pixel row or column away from the
+// side (SideAtPoint); the pictures of switches fill the square.
+inline constexpr int kSwitchSquareSize = 45;
+struct SwitchSquare {
+  int left, top;
+};
+inline constexpr SwitchSquare kSwitchSquares[5] = {{0, 0}, {68, 0}, {135, 68}, {68, 135}, {0, 68}};
+
 struct Cell {
   int16_t column = 0;
   int16_t row = 0;
