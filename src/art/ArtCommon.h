@@ -9,13 +9,18 @@
 #include <QString>
 #include <cstdint>
 
+#include "game/Screen.h"
+
 namespace art {
 
-inline const QColor kBoard(24, 125, 79);
-inline const QColor kLabelBack(8, 93, 47);
-inline const QColor kLabelText(229, 218, 161);
-inline const QColor kImpossible(18, 97, 62);
-inline const QColor kWhite(255, 255, 255);
+// The game's colours (one source, shared with the screen interface) as Qt
+// colours for the drawing code.
+inline QColor FromRgb(Rgb c) { return QColor(c.r, c.g, c.b); }
+inline const QColor kBoard = FromRgb(colours::kBoard);
+inline const QColor kLabelBack = FromRgb(colours::kLabelBack);
+inline const QColor kLabelText = FromRgb(colours::kLabelText);
+inline const QColor kImpossible = FromRgb(colours::kImpossibleTile);
+inline const QColor kWhite = FromRgb(colours::kWhite);
 inline const QColor kBufferStop(196, 40, 32);
 
 // An image of the given size filled with one colour.
