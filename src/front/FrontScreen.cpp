@@ -6,8 +6,6 @@
 #include "game/Flow.h"
 
 namespace {
-constexpr FrontControl kScoreColumns[] = {FrontControl::lblPlace, FrontControl::lblPlayer,
-                                          FrontControl::lblScore, FrontControl::lblDate};
 constexpr FrontControl kMenuControls[] = {FrontControl::lblNameEnter, FrontControl::txtName,
                                           FrontControl::cmdScore,     FrontControl::cmdPlay,
                                           FrontControl::cmdExit,      FrontControl::cmdAbout};
@@ -18,7 +16,7 @@ void ShowMenuControls(Screen& ui, bool menu) {
   for (FrontControl c : kMenuControls) ui.SetVisible(c, 0, menu);
   ui.SetVisible(FrontControl::cmdBack, 0, !menu);
   for (int r = 1; r <= kScoreRows; ++r)
-    for (FrontControl c : kScoreColumns) ui.SetVisible(c, r, !menu);
+    for (const ScoreColumn& c : kScoreColumns) ui.SetVisible(c.control, r, !menu);
 }
 
 bool UrlSafe(unsigned char c) {

@@ -9,21 +9,6 @@
 #include "game/Calendar.h"
 
 namespace {
-constexpr int kRowTop = 72;     // top of the hidden template row
-constexpr int kRowPitch = 18;   // row r lies at kRowTop + kRowPitch * r
-
-struct Column {
-  FrontControl control;
-  int left;
-};
-// Left edges of the four column templates, in the order rows are filled.
-constexpr Column kColumns[] = {
-    {FrontControl::lblPlace, 104},
-    {FrontControl::lblPlayer, 136},
-    {FrontControl::lblScore, 224},
-    {FrontControl::lblDate, 280},
-};
-
 // Drops blanks and tabs on both sides.
 std::string_view TrimField(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -183,11 +168,12 @@ void FillScoreTable(Game& g) {
     const ScoreEntry& e = s.ScoreTable[r];
     const std::string texts[] = {PlaceCaption(r), PlayerCaption(e), ScoreCaption(e), DateCaption(e)};
     for (int c = 0; c < 4; ++c) {
-      ui.CreateElement(kColumns[c].control, r);
-      ui.Move(kColumns[c].control, r, kColumns[c].left, kRowTop + kRowPitch * r);
-      ui.SetText(kColumns[c].control, r, texts[c]);
+      const ScoreColumn& column = kScoreColumns[c];
+      ui.CreateElement(column.control, r);
+      ui.Move(column.control, r, column.left, kScoreRowTop + kScoreRowPitch * r);
+      ui.SetText(column.control, r, texts[c]);
     }
   }
   if (s.Place >= 1 && s.Place <= kScoreRows)
-    for (const Column& c : kColumns) ui.SetBackColor(c.control, s.Place, colours::kBlack);
+    for (const ScoreColumn& c : kScoreColumns) ui.SetBackColor(c.control, s.Place, colours::kBlack);
 }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "front/FrontScreen.h"
+#include "front/ScoreTable.h"
 #include "ui/NameBox.h"
 #include "ui/SpriteStore.h"
 
@@ -52,23 +53,12 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
   backdrop_->setPixmap(SpriteStore::Instance().TitlePicture());
 
   MakeButton(FrontControl::cmdAbout, {336, 80, 81, 21}, "About");
-  struct Column {
-    FrontControl c;
-    QRect r;
-    const char* sample;
-    Qt::Alignment align;
-  };
-  const Column columns[] = {
-      {FrontControl::lblPlace, {104, 72, 29, 15}, "0  ", Qt::AlignRight},
-      {FrontControl::lblPlayer, {136, 72, 85, 15}, "  Player", Qt::AlignLeft},
-      {FrontControl::lblScore, {224, 72, 53, 15}, "1800  ", Qt::AlignRight},
-      {FrontControl::lblDate, {280, 72, 73, 15}, "25 Feb 2007  ", Qt::AlignRight},
-  };
-  for (const Column& col : columns) {
-    ClickLabel* t = MakeLabel(col.c, col.r, col.sample, col.align);
+  for (const ScoreColumn& col : kScoreColumns) {
+    ClickLabel* t = MakeLabel(col.control, {col.left, kScoreRowTop, col.width, kScoreRowHeight}, col.sample,
+                              col.rightAligned ? Qt::AlignRight : Qt::AlignLeft);
     t->hide();
-    elements_[{col.c, 0}] = t;
-    controls_.erase(col.c);
+    elements_[{col.control, 0}] = t;
+    controls_.erase(col.control);
   }
 
   auto* banner = new ClickLabel(this);
