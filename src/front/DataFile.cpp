@@ -9,7 +9,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <set>
 
 namespace fs = std::filesystem;
 
@@ -99,10 +98,8 @@ bool WriteDataFileAtomically(const std::string& path, std::string_view bytes) {
 
 void SaveDataFile(Game& g, std::string_view relative, std::string_view bytes) {
   if (WriteDataFileAtomically(g.Path(relative), bytes)) return;
-  // Once per run: the run has one program folder; keying on it keeps games
-  // of different folders (as in tests) apart.
-  static std::set<std::string> told;
-  if (!told.insert(g.programFolder).second) return;
+  if (g.toldCannotSave) return;  // once a run is enough
+  g.toldCannotSave = true;
   if (g.screen)
     g.screen->Notice(
         "Tollivar cannot write to its data folder (" + g.Path("dat") +

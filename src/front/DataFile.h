@@ -36,6 +36,6 @@ bool DataFileHoldsSomething(const Game& g, std::string_view relative);
 bool KeepDamagedFile(Game& g, std::string_view relative);
 
 // Writes a data file of the program's folder. When it cannot be written the
-// player is told once per run (per program folder) that scores and settings
-// cannot be saved; the game goes on either way.
+// player is told once per run that scores and settings cannot be saved; the
+// game goes on either way.
 void SaveDataFile(Game& g, std::string_view relative, std::string_view bytes);

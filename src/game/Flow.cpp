@@ -36,7 +36,8 @@ void NewGameSequence(Game& g) {
   PaintPalette(g, 0);
   InitGrid(s.Grid);
   for (int n = 0; n < 3; ++n) TownCreate(g);
-  // The town is drawn before the countdown, as the sequence reads.
+  // The town is drawn before the countdown: the order of the draws fixes
+  // which game a seed gives.
   const int town = PickDepartureTown(g);
   const int countdown = RandomInt(s, 14, 12);
   SetDeparture(g, town, countdown);

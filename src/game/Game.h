@@ -35,8 +35,9 @@ struct Game {
   // Set when the sequence that seeds the generator should leave it alone
   // (tests that script or seed it themselves).
   bool keepSeed = false;
-  // The player has been told that a damaged score file was kept aside; once
-  // a run is enough.
+  // What the player has been told once in this run: that the data files
+  // cannot be saved, that a damaged score file was kept aside.
+  bool toldCannotSave = false;
   bool toldScoreFileKept = false;
 
   Screen& ui() { return *screen; }

@@ -13,7 +13,7 @@ Point16 TownSlotOrigin(int slot);
 // Fixed names and picture numbers of slots 1..6.
 void TownNames(GameState& s);
 // A random slot whose Open equals `open` and which is not `exclude`, or -1
-// when 60 draws find none (key -1 in the original sense = open, 0 = closed).
+// when 60 draws find none.
 int16_t PickTown(GameState& s, bool open, int exclude);
 // Opens one random closed town, if one is found, and draws it.
 void TownCreate(Game& g);
