@@ -54,9 +54,9 @@ void PaintSwitches(Game& g, int code, int column, int row) {
 void PaintSwitch(Game& g, int column, int row, char sideLetter, int kind) {
   const int side = SideIndex(sideLetter);
   if (side == 0) return;
-  char& state = g.state.Grid.Switches[column][row][side];
-  if (state == 'N') state = 'L';
-  const int stateRow = state == 'L' ? 1 : 2;
+  // A switch shows its first setting, "L", until it is flipped.
+  const char state = g.state.Grid.Switches[column][row][side];
+  const int stateRow = state == 'R' ? 2 : 1;
   const SwitchSquare& o = kSwitchSquares[side];
   g.ui().Copy(Surface::picSwitches, o.left + kTile * (kind - 1), o.top + kTile * stateRow, kSwitchSquareSize,
               kSwitchSquareSize, Surface::picGround, 90 + kTile * column + o.left, kTile * row + o.top);

@@ -91,6 +91,7 @@ void BuildPiece(Game& g, int column, int row, int piece) {
     if (!refused) {
       AddMoney(g, -kPieceCost);
       s.Grid.Rails[column][row][piece] = true;
+      SetNewSwitches(s.Grid, column, row);
       PaintJunction(g, column, row);
       g.Play("build");
     }

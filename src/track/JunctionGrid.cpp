@@ -52,6 +52,16 @@ bool ThreeAtOneSide(const PieceFlags& pieces) {
   return false;
 }
 
+void SetNewSwitches(JunctionGrid& grid, int column, int row) {
+  const PieceFlags& laid = grid.Rails[column][row];
+  for (int side = SideU; side <= SideL; ++side) {
+    const auto& p = BranchesAt(side);
+    const int meeting = laid[p[0]] + laid[p[1]] + laid[p[2]];
+    char& state = grid.Switches[column][row][side];
+    if (meeting == 2 && state == 'N') state = 'L';
+  }
+}
+
 bool CanAddPiece(const JunctionGrid& grid, int column, int row, int piece) {
   PieceFlags flags = grid.Rails[column][row];
   flags[piece] = true;

@@ -34,6 +34,10 @@ struct JunctionGrid {
   std::array<std::array<int16_t, 2>, 4> GridLines{};
 };
 
+// Gives every side of a junction where two laid pieces now meet, and that
+// has no switch yet, its switch in the first setting, "L"; switches that
+// exist keep their setting.
+void SetNewSwitches(JunctionGrid& grid, int column, int row);
 // Fills GridLines and sets every switch to "N".
 void InitGrid(JunctionGrid& grid);
 // Removes every piece and switch (GridLines untouched).
