@@ -15,8 +15,8 @@ class NullScreen : public Screen {
  public:
   void SetText(MainControl, int, std::string_view) override {}
   std::string Text(MainControl, int) const override { return {}; }
-  void SetTextColor(MainControl, int, Rgb) override {}
-  Rgb TextColor(MainControl, int) const override { return {}; }
+  void SetTextColour(MainControl, int, Rgb) override {}
+  Rgb TextColour(MainControl, int) const override { return {}; }
   void SetVisible(MainControl, int, bool) override {}
   bool Visible(MainControl, int) const override { return true; }
   void Move(MainControl, int, int, int) override {}
@@ -43,7 +43,7 @@ class NullScreen : public Screen {
   void SetBackdrop(Backdrop) override {}
   void SetText(FrontControl, int, std::string_view) override {}
   std::string Text(FrontControl, int) const override { return {}; }
-  void SetBackColor(FrontControl, int, Rgb) override {}
+  void SetBackColour(FrontControl, int, Rgb) override {}
   void SetVisible(FrontControl, int, bool) override {}
   void Move(FrontControl, int, int, int) override {}
   void CreateElement(FrontControl, int) override {}

@@ -47,7 +47,7 @@ void OpenFrontScreen(Game& g) {
 
 void ShowMenuView(Game& g) {
   Screen& ui = g.ui();
-  ui.SetBackdrop(Backdrop::imgZ1);
+  ui.SetBackdrop(Backdrop::TitlePicture);
   ui.SetText(FrontControl::txtName, 0, g.state.PlayerName);
   ShowMenuControls(ui, true);
   ui.SetVisible(FrontControl::imgGameOver, 0, false);
@@ -55,7 +55,7 @@ void ShowMenuView(Game& g) {
 
 void ShowTableView(Game& g) {
   Screen& ui = g.ui();
-  ui.SetBackdrop(Backdrop::imgZ2);
+  ui.SetBackdrop(Backdrop::TablePicture);
   ShowMenuControls(ui, false);
 }
 

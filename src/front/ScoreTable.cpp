@@ -175,5 +175,5 @@ void FillScoreTable(Game& g) {
     }
   }
   if (s.Place >= 1 && s.Place <= kScoreRows)
-    for (const ScoreColumn& c : kScoreColumns) ui.SetBackColor(c.control, s.Place, colours::kBlack);
+    for (const ScoreColumn& c : kScoreColumns) ui.SetBackColour(c.control, s.Place, colours::kBlack);
 }

@@ -35,7 +35,7 @@ void CalendarTick(Game& g) {
   const int year = 1850 + s.CalendarYear;
   g.ui().SetText(MainControl::lblYear, 0,
                  std::string(MonthName(s.CalendarMonth)) + " " + std::to_string(year) + "    ");
-  g.ui().SetTextColor(MainControl::lblYear, 0, SeasonColour(s.CalendarMonth));
+  g.ui().SetTextColour(MainControl::lblYear, 0, SeasonColour(s.CalendarMonth));
 
   if (s.CalendarMonth == 5) {
     for (int townYear : kTownYears) {

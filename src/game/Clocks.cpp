@@ -64,12 +64,12 @@ void MotionTick(Game& g) {
   GameState& s = g.state;
   if (s.ScoreFlash > 0) {
     Screen& ui = g.ui();
-    const Rgb next = ui.TextColor(MainControl::lblScore, 0) == colours::kWhite ? colours::kLabelText
+    const Rgb next = ui.TextColour(MainControl::lblScore, 0) == colours::kWhite ? colours::kLabelText
                                                                               : colours::kWhite;
-    ui.SetTextColor(MainControl::lblPlace, 0, next);
-    ui.SetTextColor(MainControl::lblName, 0, next);
-    ui.SetTextColor(MainControl::lblScore, 0, next);
-    ui.SetTextColor(MainControl::lblMoney, 0, next);
+    ui.SetTextColour(MainControl::lblPlace, 0, next);
+    ui.SetTextColour(MainControl::lblName, 0, next);
+    ui.SetTextColour(MainControl::lblScore, 0, next);
+    ui.SetTextColour(MainControl::lblMoney, 0, next);
     --s.ScoreFlash;
   }
 }

@@ -41,7 +41,7 @@ enum class FrontControl {
 enum class Surface { picRails, picSwitches, picControls, picTown, picGround, picHilite, picAddRails };
 
 // The front screen's two background pictures.
-enum class Backdrop { imgZ1, imgZ2 };
+enum class Backdrop { TitlePicture, TablePicture };
 
 enum class Clock { timerYears, timerDepart, timerMotion };
 
@@ -52,8 +52,8 @@ class Screen {
   // --- main window controls ---
   virtual void SetText(MainControl c, int index, std::string_view text) = 0;
   virtual std::string Text(MainControl c, int index) const = 0;
-  virtual void SetTextColor(MainControl c, int index, Rgb colour) = 0;
-  virtual Rgb TextColor(MainControl c, int index) const = 0;
+  virtual void SetTextColour(MainControl c, int index, Rgb colour) = 0;
+  virtual Rgb TextColour(MainControl c, int index) const = 0;
   virtual void SetVisible(MainControl c, int index, bool visible) = 0;
   virtual bool Visible(MainControl c, int index) const = 0;
   virtual void Move(MainControl c, int index, int left, int top) = 0;
@@ -102,7 +102,7 @@ class Screen {
   virtual void SetBackdrop(Backdrop b) = 0;
   virtual void SetText(FrontControl c, int index, std::string_view text) = 0;
   virtual std::string Text(FrontControl c, int index) const = 0;
-  virtual void SetBackColor(FrontControl c, int index, Rgb colour) = 0;
+  virtual void SetBackColour(FrontControl c, int index, Rgb colour) = 0;
   virtual void SetVisible(FrontControl c, int index, bool visible) = 0;
   virtual void Move(FrontControl c, int index, int left, int top) = 0;
   virtual void CreateElement(FrontControl array, int index) = 0;

@@ -83,10 +83,10 @@ void MoveTrain(Game& g, int slot) {
 void StepStraight(Game& g, int slot) {
   if (!TrainLive(g.state, slot)) return;
   switch (TrainAt(g, slot).Heading) {
-    case 0: PaintTrain(g, slot, 0, 1); break;
-    case 6: PaintTrain(g, slot, -1, 0); break;
-    case 12: PaintTrain(g, slot, 0, -1); break;
-    case 18: PaintTrain(g, slot, 1, 0); break;
+    case 0: ShiftTrain(g, slot, 0, 1); break;
+    case 6: ShiftTrain(g, slot, -1, 0); break;
+    case 12: ShiftTrain(g, slot, 0, -1); break;
+    case 18: ShiftTrain(g, slot, 1, 0); break;
     default: break;  // straight track only knows the four main headings
   }
 }
@@ -97,7 +97,7 @@ void StepCurve(Game& g, int slot) {
   double angle = t.Angle;
   int dx = Nearest((std::cos(angle) + 1.0) * 90.0 + t.ArcX - t.X);
   int dy = Nearest((std::sin(angle) + 1.0) * 90.0 + t.ArcY - t.Y);
-  PaintTrain(g, slot, dx, dy);
+  ShiftTrain(g, slot, dx, dy);
 
   int heading;
   if (t.TurnSide == "L") {  // the angle falls

@@ -3,7 +3,7 @@
 #include "trains/Motion.h"
 #include "trains/Trains.h"
 
-void PaintTrain(Game& g, int slot, int dx, int dy) {
+void ShiftTrain(Game& g, int slot, int dx, int dy) {
   Train& t = g.state.Trains[slot];
   t.X = static_cast<int16_t>(t.X + dx);
   t.Y = static_cast<int16_t>(t.Y + dy);

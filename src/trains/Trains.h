@@ -15,7 +15,8 @@ void RemoveTrain(Game& g, int slot);
 std::string LocoPicturePath(int destination, int pictureIndex);
 
 // --- drawing ---
-void PaintTrain(Game& g, int slot, int dx, int dy);
+// Moves a train by (dx, dy) pixels, and its picture with it.
+void ShiftTrain(Game& g, int slot, int dx, int dy);
 void SetTrainHeading(Game& g, int slot, int heading);
 
 // --- motion ---

@@ -132,7 +132,7 @@ void FrontWindow::CreateElement(FrontControl array, int index) {
 
 void FrontWindow::SetBackdrop(Backdrop b) {
   SpriteStore& store = SpriteStore::Instance();
-  backdrop_->setPixmap(b == Backdrop::imgZ1 ? store.TitlePicture() : store.TablePicture());
+  backdrop_->setPixmap(b == Backdrop::TitlePicture ? store.TitlePicture() : store.TablePicture());
 }
 
 void FrontWindow::FocusFirst() {

@@ -43,12 +43,12 @@ std::string QtScreen::Text(MainControl c, int index) const {
   return {};
 }
 
-void QtScreen::SetTextColor(MainControl c, int index, Rgb colour) {
+void QtScreen::SetTextColour(MainControl c, int index, Rgb colour) {
   if (MainWindow* m = MainOpen())
     if (ClickLabel* l = m->Label(c, index)) l->SetColours(colour, ToRgb(l->palette().color(QPalette::Window)));
 }
 
-Rgb QtScreen::TextColor(MainControl c, int index) const {
+Rgb QtScreen::TextColour(MainControl c, int index) const {
   if (MainWindow* m = MainOpen())
     if (ClickLabel* l = m->Label(c, index)) return l->TextColour();
   return colours::kLabelText;
@@ -263,7 +263,7 @@ std::string QtScreen::Text(FrontControl c, int index) const {
   return {};
 }
 
-void QtScreen::SetBackColor(FrontControl c, int index, Rgb colour) {
+void QtScreen::SetBackColour(FrontControl c, int index, Rgb colour) {
   if (!front_) return;
   if (auto* l = dynamic_cast<ClickLabel*>(front_->Control(c, index))) l->SetColours(l->TextColour(), colour);
 }

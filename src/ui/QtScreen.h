@@ -19,8 +19,8 @@ class QtScreen : public Screen {
 
   void SetText(MainControl c, int index, std::string_view text) override;
   std::string Text(MainControl c, int index) const override;
-  void SetTextColor(MainControl c, int index, Rgb colour) override;
-  Rgb TextColor(MainControl c, int index) const override;
+  void SetTextColour(MainControl c, int index, Rgb colour) override;
+  Rgb TextColour(MainControl c, int index) const override;
   void SetVisible(MainControl c, int index, bool visible) override;
   bool Visible(MainControl c, int index) const override;
   void Move(MainControl c, int index, int left, int top) override;
@@ -51,7 +51,7 @@ class QtScreen : public Screen {
   void SetBackdrop(Backdrop b) override;
   void SetText(FrontControl c, int index, std::string_view text) override;
   std::string Text(FrontControl c, int index) const override;
-  void SetBackColor(FrontControl c, int index, Rgb colour) override;
+  void SetBackColour(FrontControl c, int index, Rgb colour) override;
   void SetVisible(FrontControl c, int index, bool visible) override;
   void Move(FrontControl c, int index, int left, int top) override;
   void CreateElement(FrontControl array, int index) override;

@@ -27,7 +27,7 @@ enum class View { Menu, Table, GameOver };
 void ExpectView(FakeScreen& sc, View v) {
   const bool menu = v == View::Menu;
   EXPECT_TRUE(sc.frontOpen);
-  EXPECT_EQ(sc.backdrop, menu ? Backdrop::imgZ1 : Backdrop::imgZ2);
+  EXPECT_EQ(sc.backdrop, menu ? Backdrop::TitlePicture : Backdrop::TablePicture);
   for (FrontControl c : kMenu) EXPECT_EQ(sc.F(c).visible, menu) << static_cast<int>(c);
   EXPECT_EQ(sc.F(FrontControl::cmdBack).visible, !menu);
   EXPECT_EQ(sc.F(FrontControl::imgGameOver).visible, v == View::GameOver);
@@ -40,7 +40,7 @@ int HighlightedRow(FakeScreen& sc) {
   int row = 0;
   for (int r = 1; r <= 10; ++r)
     for (FrontControl c : kColumns)
-      if (sc.F(c, r).backColor == colours::kBlack) row = r;
+      if (sc.F(c, r).backColour == colours::kBlack) row = r;
   return row;
 }
 

@@ -57,13 +57,13 @@ struct GameFixture : RulesTest {
 TEST_F(GameFixture, CalendarCaptionsAndSeasonColours) {
   CalendarTick(g);
   EXPECT_EQ(ui.Text(MainControl::lblYear, 0), "Jan 1850    ");
-  EXPECT_EQ(ui.TextColor(MainControl::lblYear, 0), (Rgb{200, 200, 255}));
+  EXPECT_EQ(ui.TextColour(MainControl::lblYear, 0), (Rgb{200, 200, 255}));
   const Rgb expected[13] = {{},          {200, 200, 255}, {200, 200, 255}, {0, 255, 0},   {0, 255, 0},
                             {0, 255, 0}, {255, 255, 0},   {255, 255, 0},   {255, 255, 0}, {255, 128, 0},
                             {255, 128, 0}, {255, 128, 0}, {200, 200, 255}};
   for (int m = 2; m <= 12; ++m) {
     CalendarTick(g);
-    EXPECT_EQ(ui.TextColor(MainControl::lblYear, 0), expected[m]) << "month " << m;
+    EXPECT_EQ(ui.TextColour(MainControl::lblYear, 0), expected[m]) << "month " << m;
   }
   EXPECT_EQ(ui.Text(MainControl::lblYear, 0), "Dec 1850    ");
   CalendarTick(g);
@@ -255,13 +255,13 @@ TEST_F(GameFixture, StatusLabelsFlashTenTicksAndEndInTheirColour) {
   std::vector<Rgb> seen;
   for (int t = 0; t < 12; ++t) {
     MotionTick(g);
-    seen.push_back(ui.TextColor(MainControl::lblScore, 0));
+    seen.push_back(ui.TextColour(MainControl::lblScore, 0));
   }
   EXPECT_EQ(seen[0], colours::kWhite);
   EXPECT_EQ(seen[1], colours::kLabelText);
   EXPECT_EQ(seen[9], colours::kLabelText);
   EXPECT_EQ(seen[11], colours::kLabelText);
-  EXPECT_EQ(ui.TextColor(MainControl::lblMoney, 0), colours::kLabelText);
+  EXPECT_EQ(ui.TextColour(MainControl::lblMoney, 0), colours::kLabelText);
   EXPECT_EQ(s.ScoreFlash, 0);
 
   MotionTick(g);  // no flash running: colours stay
@@ -269,7 +269,7 @@ TEST_F(GameFixture, StatusLabelsFlashTenTicksAndEndInTheirColour) {
   MotionTick(g);  // white now
   AddScore(g, 0);  // restarted while white: ten more swaps end white
   for (int t = 0; t < 10; ++t) MotionTick(g);
-  EXPECT_EQ(ui.TextColor(MainControl::lblName, 0), colours::kWhite);
+  EXPECT_EQ(ui.TextColour(MainControl::lblName, 0), colours::kWhite);
 }
 
 TEST_F(GameFixture, SoundButtonFlipsAndShowsItsPicture) {

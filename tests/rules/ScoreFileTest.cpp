@@ -204,7 +204,7 @@ TEST(ScoreTable, FillShowsRowNumbersDatesAndThePlace) {
       EXPECT_EQ(e.left, left);
       EXPECT_EQ(e.top, top);
       EXPECT_FALSE(e.visible);
-      EXPECT_EQ(e.backColor, r == 4 ? colours::kBlack : colours::kLabelBack);
+      EXPECT_EQ(e.backColour, r == 4 ? colours::kBlack : colours::kLabelBack);
     }
   }
 }

@@ -16,8 +16,8 @@
 
 struct FakeControl {
   std::string text;
-  Rgb textColor = colours::kLabelText;
-  Rgb backColor = colours::kLabelBack;
+  Rgb textColour = colours::kLabelText;
+  Rgb backColour = colours::kLabelBack;
   bool visible = true;
   bool enabled = true;
   int left = 0, top = 0;
@@ -49,7 +49,7 @@ class FakeScreen : public Screen {
   int frontOpenings = 0;
   int mainBuilds = 0;
   bool ended = false;
-  Backdrop backdrop = Backdrop::imgZ1;
+  Backdrop backdrop = Backdrop::TitlePicture;
   bool picturesLoad = true;  // SetPictureFile/LoadPicture succeed
   // Runs inside MessageBox, as if the player waited before pressing OK.
   std::function<void(const std::string&)> onMessage;
@@ -64,10 +64,10 @@ class FakeScreen : public Screen {
     auto it = main.find({c, i});
     return it == main.end() ? std::string() : it->second.text;
   }
-  void SetTextColor(MainControl c, int i, Rgb col) override { M(c, i).textColor = col; }
-  Rgb TextColor(MainControl c, int i) const override {
+  void SetTextColour(MainControl c, int i, Rgb col) override { M(c, i).textColour = col; }
+  Rgb TextColour(MainControl c, int i) const override {
     auto it = main.find({c, i});
-    return it == main.end() ? colours::kLabelText : it->second.textColor;
+    return it == main.end() ? colours::kLabelText : it->second.textColour;
   }
   void SetVisible(MainControl c, int i, bool v) override { M(c, i).visible = v; }
   bool Visible(MainControl c, int i) const override {
@@ -138,7 +138,7 @@ class FakeScreen : public Screen {
     auto it = front.find({c, i});
     return it == front.end() ? std::string() : it->second.text;
   }
-  void SetBackColor(FrontControl c, int i, Rgb col) override { F(c, i).backColor = col; }
+  void SetBackColour(FrontControl c, int i, Rgb col) override { F(c, i).backColour = col; }
   void SetVisible(FrontControl c, int i, bool v) override { F(c, i).visible = v; }
   void Move(FrontControl c, int i, int l, int t) override {
     F(c, i).left = l;

@@ -82,12 +82,12 @@ TEST_F(PaintedPixels, TrainsAndCrashSitesShowTheirPicturesExactly) {
     ASSERT_TRUE(s.Trains[slot].InUse);
     ASSERT_EQ(s.Trains[slot].Destination, kind);
     // Apart on the empty junctions, two rows of four.
-    PaintTrain(g, slot, 120 + 100 * (kind % 4) - s.Trains[slot].X, 220 + 120 * (kind / 4) - s.Trains[slot].Y);
+    ShiftTrain(g, slot, 120 + 100 * (kind % 4) - s.Trains[slot].X, 220 + 120 * (kind / 4) - s.Trains[slot].Y);
   }
   // A crash site where a ninth train stood, on plain board too.
   s.Random.ScriptResults({2, 3});
   CreateTrain(g, 1);
-  PaintTrain(g, 9, 520 - s.Trains[9].X, 100 - s.Trains[9].Y);
+  ShiftTrain(g, 9, 520 - s.Trains[9].X, 100 - s.Trains[9].Y);
   CreateCrashSite(g, 9);
   RemoveTrain(g, 9);
   QApplication::processEvents();
