@@ -5,6 +5,7 @@
 
 #include "art/Art.h"
 #include "art/ArtCommon.h"
+#include "trains/Train.h"
 
 namespace art {
 
@@ -36,7 +37,7 @@ void DrawExclamation(QPainter& p, QPointF centre, qreal size, const QColor& colo
 
 void PaintLoco(QPainter& p, int destination, QPointF centre, qreal degrees, qreal scale) {
   const QColor body = DestinationColour(destination);
-  const bool runaway = destination == 0, repair = destination == 7;
+  const bool runaway = destination == kRunawayTrain, repair = destination == kRepairTrain;
   p.save();
   p.translate(centre);
   p.rotate(degrees);

@@ -28,7 +28,7 @@ bool UrlSafe(unsigned char c) {
 void OpenFrontScreen(Game& g) {
   Screen& ui = g.ui();
   ui.CreateFrontScreen();
-  if (g.state.GameMode == 0 || g.state.GameMode == 1) {
+  if (g.state.GameMode != kGameOver) {
     LoadSettings(g);
     LoadScores(g);
     FillScoreTable(g);
@@ -67,7 +67,7 @@ void PlayClick(Game& g) {
   const bool mainWasOpen = ui.MainWindowOpen();
   TakePlayerName(g);
   ui.CloseFrontScreen();
-  if (g.state.GameMode != 0 && mainWasOpen) {
+  if (g.state.GameMode != kNoGameEndedYet && mainWasOpen) {
     ui.BuildMainWindow();
     NewGameSequence(g);
   }
@@ -80,7 +80,7 @@ void ScoreClick(Game& g) {
 }
 
 void BackClick(Game& g) {
-  if (g.state.GameMode == 2) g.state.GameMode = 1;
+  if (g.state.GameMode == kGameOver) g.state.GameMode = kBackFromGameOver;
   ShowMenuView(g);
 }
 

@@ -41,7 +41,7 @@ void NewGameSequence(Game& g) {
   const int town = PickDepartureTown(g);
   const int countdown = RandomInt(s, 14, 12);
   SetDeparture(g, town, countdown);
-  if (s.GameMode == 0) OpenFrontScreen(g);
+  if (s.GameMode == kNoGameEndedYet) OpenFrontScreen(g);
   PaintSound(g);
   AddMoney(g, 100);
   AddScore(g, 0);
@@ -50,7 +50,7 @@ void NewGameSequence(Game& g) {
 
 void EndGame(Game& g) {
   StopClocks(g);
-  g.state.GameMode = 2;
+  g.state.GameMode = kGameOver;
   g.state.GameEnded = true;
   if (!g.ui().FrontScreenOpen()) OpenFrontScreen(g);
 }

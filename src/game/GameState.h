@@ -17,6 +17,11 @@ constexpr int kTrainSlots = 12;
 constexpr int kCrashSlots = 32;
 constexpr int kScoreRows = 10;
 
+// Game modes: where the run stands between games.
+inline constexpr int16_t kNoGameEndedYet = 0;
+inline constexpr int16_t kBackFromGameOver = 1;  // Back pressed on the game-over view
+inline constexpr int16_t kGameOver = 2;
+
 struct GameState {
   int16_t Money = 0;
   int16_t Score = 0;
@@ -30,8 +35,7 @@ struct GameState {
   int16_t CalendarMonth = 0;
   int16_t CalendarYear = 0;
   bool RepairPending = false;
-  // 0 before any game has ended, 2 after a game ended, 1 after Back from game over.
-  int16_t GameMode = 0;
+  int16_t GameMode = kNoGameEndedYet;
   int16_t SelectedPiece = 0;
   Cell HoverCell{0, 0};
   int16_t ScoreFlash = 0;

@@ -56,7 +56,7 @@ void PaintSwitch(Game& g, int column, int row, char sideLetter, int kind) {
   if (side == 0) return;
   // A switch shows its first setting, "L", until it is flipped.
   const char state = g.state.Grid.Switches[column][row][side];
-  const int stateRow = state == 'R' ? 2 : 1;
+  const int stateRow = state == kSwitchRight ? 2 : 1;
   const SwitchSquare& o = kSwitchSquares[side];
   g.ui().Copy(Surface::picSwitches, o.left + kTile * (kind - 1), o.top + kTile * stateRow, kSwitchSquareSize,
               kSwitchSquareSize, Surface::picGround, 90 + kTile * column + o.left, kTile * row + o.top);

@@ -9,7 +9,7 @@ void InitGrid(JunctionGrid& grid) {
   }
   for (auto& column : grid.Switches)
     for (auto& junction : column)
-      for (int side = 1; side <= 4; ++side) junction[side] = 'N';
+      for (int side = 1; side <= 4; ++side) junction[side] = kNoSwitch;
 }
 
 void ClearGrid(JunctionGrid& grid) {
@@ -18,7 +18,7 @@ void ClearGrid(JunctionGrid& grid) {
       for (int piece = 1; piece <= 6; ++piece) junction[piece] = false;
   for (auto& column : grid.Switches)
     for (auto& junction : column)
-      for (int side = 1; side <= 4; ++side) junction[side] = 'N';
+      for (int side = 1; side <= 4; ++side) junction[side] = kNoSwitch;
 }
 
 Cell CellFromPoint(int x, int y) {
@@ -58,7 +58,7 @@ void SetNewSwitches(JunctionGrid& grid, int column, int row) {
     const auto& p = BranchesAt(side);
     const int meeting = laid[p[0]] + laid[p[1]] + laid[p[2]];
     char& state = grid.Switches[column][row][side];
-    if (meeting == 2 && state == 'N') state = 'L';
+    if (meeting == 2 && state == kNoSwitch) state = kSwitchLeft;
   }
 }
 

@@ -9,6 +9,12 @@
 
 enum Side : int16_t { SideU = 1, SideR = 2, SideD = 3, SideL = 4 };
 
+// Switch states: no switch at a side, or the branch it selects for a train
+// coming in through that side, the left or the right one of the two.
+inline constexpr char kNoSwitch = 'N';
+inline constexpr char kSwitchLeft = 'L';
+inline constexpr char kSwitchRight = 'R';
+
 // The switch square of each side (index 1..4; 0 unused), 45 x 45 pixels,
 // its top-left corner relative to the junction's. Clicks and trains find a
 // side within the square and one more pixel row or column away from the

@@ -12,8 +12,8 @@ void ToggleSwitch(Game& g, int column, int row, int px, int py) {
   const int side = SideAtPoint(column, row, px, py);
   if (side == -1) return;
   char& state = g.state.Grid.Switches[column][row][side];
-  if (state == 'N') return;
+  if (state == kNoSwitch) return;
   g.Play("switch");
-  state = state == 'L' ? 'R' : 'L';
+  state = state == kSwitchLeft ? kSwitchRight : kSwitchLeft;
   PaintJunction(g, column, row);
 }

@@ -17,14 +17,14 @@ void CheckArrival(Game& g, int slot, int townSlot) {
   int stopX = townSlot <= 3 ? origin.x : origin.x + 60;
   if (t.X != stopX || t.Y != origin.y + 74) return;
 
-  bool right = t.Destination == 0 || t.Destination == 7 || t.Destination == townSlot;
+  bool right = t.Destination == kRunawayTrain || t.Destination == kRepairTrain || t.Destination == townSlot;
   if (right) {
     g.Play("dinky");
-    if (t.Destination < 7) {
+    if (t.Destination != kRepairTrain) {
       AddMoney(g, 5);
       AddScore(g, 10);
     }
-    if (t.Destination == 0) {
+    if (t.Destination == kRunawayTrain) {
       AddMoney(g, 15);
       AddScore(g, 30);
     }

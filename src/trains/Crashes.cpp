@@ -62,7 +62,7 @@ void CheckCrashSites(Game& g, int slot) {
   for (int site = 1; site <= kCrashSlots; ++site) {
     const CrashSite& c = s.CrashSites[site];
     if (!c.InUse || t.X + 7 != c.X || t.Y + 7 != c.Y) continue;
-    if (t.Destination == 7) {
+    if (t.Destination == kRepairTrain) {
       // Arrival sets 800, 800 ticks count it down, the next clears the site:
       // the repair train stands for 801 ticks.
       if (t.RepairWait == -1) {

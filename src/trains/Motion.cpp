@@ -42,18 +42,18 @@ void BlowUp(Game& g, int slot) {
 // switch turns to. Curves coming in through the side are never judged.
 bool ConflictsWithSwitch(std::string_view turn, int side, char sw, const PieceFlags& rails) {
   const auto& branch = BranchesAt(side);  // left, straight, right
-  if (turn.empty()) return (rails[branch[2]] && sw == 'R') || (rails[branch[0]] && sw == 'L');
+  if (turn.empty()) return (rails[branch[2]] && sw == kSwitchRight) || (rails[branch[0]] && sw == kSwitchLeft);
   const Curve* c = CurveByTurn(turn);
   if (c == nullptr || c->exitSide != side) return false;
-  return (c->piece == branch[0] && sw == 'R') || (c->piece == branch[2] && sw == 'L');
+  return (c->piece == branch[0] && sw == kSwitchRight) || (c->piece == branch[2] && sw == kSwitchLeft);
 }
 
 // Whether a train stands on the grid line of `side` (local point lx, ly of
 // its junction) heading into the junction through it. Only the zones of U
 // and L reach onto their own grid line.
 bool EnteringOnGridLine(const Train& t, int side, int lx, int ly) {
-  if (side == SideU) return ly == 0 && t.Heading == 0;
-  if (side == SideL) return lx == 0 && t.Heading == 18;
+  if (side == SideU) return ly == 0 && t.Heading == kHeadingDown;
+  if (side == SideL) return lx == 0 && t.Heading == kHeadingRight;
   return false;
 }
 
@@ -83,10 +83,10 @@ void MoveTrain(Game& g, int slot) {
 void StepStraight(Game& g, int slot) {
   if (!TrainLive(g.state, slot)) return;
   switch (TrainAt(g, slot).Heading) {
-    case 0: ShiftTrain(g, slot, 0, 1); break;
-    case 6: ShiftTrain(g, slot, -1, 0); break;
-    case 12: ShiftTrain(g, slot, 0, -1); break;
-    case 18: ShiftTrain(g, slot, 1, 0); break;
+    case kHeadingDown: ShiftTrain(g, slot, 0, 1); break;
+    case kHeadingLeft: ShiftTrain(g, slot, -1, 0); break;
+    case kHeadingUp: ShiftTrain(g, slot, 0, -1); break;
+    case kHeadingRight: ShiftTrain(g, slot, 1, 0); break;
     default: break;  // straight track only knows the four main headings
   }
 }
@@ -143,10 +143,10 @@ void EnterJunction(Game& g, int slot) {
   int aheadX = t.X + 15, aheadY = t.Y + 15;
   int side;
   switch (t.Heading) {
-    case 0: aheadY += 30; side = SideU; break;
-    case 6: aheadX -= 30; side = SideR; break;
-    case 12: aheadY -= 30; side = SideD; break;
-    case 18: aheadX += 30; side = SideL; break;
+    case kHeadingDown: aheadY += 30; side = SideU; break;
+    case kHeadingLeft: aheadX -= 30; side = SideR; break;
+    case kHeadingUp: aheadY -= 30; side = SideD; break;
+    case kHeadingRight: aheadX += 30; side = SideL; break;
     default: return;  // decisions are taken on straight track only
   }
 
@@ -167,7 +167,7 @@ void EnterJunction(Game& g, int slot) {
   char sw = s.Grid.Switches[cell.column][cell.row][side];
   const auto& branch = BranchesAt(side);  // left, straight, right
   char turnSide;
-  if (sw == 'L') {
+  if (sw == kSwitchLeft) {
     if (rails[branch[0]]) turnSide = 'L';
     else if (rails[branch[1]]) turnSide = 0;
     else if (rails[branch[2]]) turnSide = 'R';
@@ -204,7 +204,7 @@ void CheckSwitchZone(Game& g, int slot) {
   int cx = t.X + 15, cy = t.Y + 15;
   Cell cell = CellFromPoint(cx, cy);
   int side = cell.column == -1 ? -1 : SideAtPoint(cell.column, cell.row, cx, cy);
-  if (side == -1 || s.Grid.Switches[cell.column][cell.row][side] == 'N') {
+  if (side == -1 || s.Grid.Switches[cell.column][cell.row][side] == kNoSwitch) {
     t.ZoneKey.Clear();
     return;
   }
@@ -224,7 +224,7 @@ void CheckSwitchZone(Game& g, int slot) {
   char sw = s.Grid.Switches[cell.column][cell.row][side];
   if (!ConflictsWithSwitch(t.Turn.View(), side, sw, s.Grid.Rails[cell.column][cell.row])) return;
 
-  if (t.Destination == 0) {
+  if (t.Destination == kRunawayTrain) {
     BlowUp(g, slot);
     return;
   }
@@ -242,7 +242,7 @@ void CheckSwitchZone(Game& g, int slot) {
 void TurnBack(Game& g, int slot) {
   if (!TrainLive(g.state, slot)) return;
   Train& t = TrainAt(g, slot);
-  if (t.Destination == 0) {
+  if (t.Destination == kRunawayTrain) {
     BlowUp(g, slot);
     return;
   }
@@ -250,10 +250,10 @@ void TurnBack(Game& g, int slot) {
   t.Backwards = !t.Backwards;
   int heading = t.Heading;
   switch (t.Heading) {
-    case 0: heading = 12; break;
-    case 6: heading = 18; break;
-    case 12: heading = 0; break;
-    case 18: heading = 6; break;
+    case kHeadingDown: heading = kHeadingUp; break;
+    case kHeadingLeft: heading = kHeadingRight; break;
+    case kHeadingUp: heading = kHeadingDown; break;
+    case kHeadingRight: heading = kHeadingLeft; break;
     default: break;
   }
   SetTrainHeading(g, slot, heading);

@@ -4,12 +4,23 @@
 
 #include "game/Text.h"
 
+// What a train is bound for, besides a town slot 1..6 (the numbers are in
+// the locomotive pictures' file names).
+inline constexpr int16_t kRunawayTrain = 0;  // right at every town
+inline constexpr int16_t kRepairTrain = 7;   // clears crash sites
+
+// Headings, in steps of 15 degrees clockwise from down.
+inline constexpr int16_t kHeadingDown = 0;
+inline constexpr int16_t kHeadingLeft = 6;
+inline constexpr int16_t kHeadingUp = 12;
+inline constexpr int16_t kHeadingRight = 18;
+
 // One train slot (1..12). Positions are the board pixel of the top-left
 // corner of the 31 x 31 picture; the centre is (X + 15, Y + 15).
 struct Train {
   bool InUse = false;
   std::string Name;
-  int16_t Destination = 0;  // 0 runaway, 1..6 town slot, 7 repair train
+  int16_t Destination = 0;  // a town slot 1..6, kRunawayTrain or kRepairTrain
   int16_t X = 0;
   int16_t Y = 0;
   int32_t Age = 0;

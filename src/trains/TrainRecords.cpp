@@ -30,10 +30,10 @@ void CreateTrain(Game& g, int townSlot) {
   const char* sound;
   if (s.RepairPending) {
     s.RepairPending = false;
-    destination = 7;
+    destination = kRepairTrain;
     sound = "engineering";
   } else if (RandomInt(s, 10, 1) == 1) {
-    destination = 0;
+    destination = kRunawayTrain;
     sound = "alarm";
   } else {
     destination = PickTown(s, true, townSlot);
