@@ -25,8 +25,9 @@ void TakePlayerName(Game& g);
 
 // The name as the game keeps it, so that it survives both data files and
 // reads back the same: commas, control characters (tab, CR, LF, ...) and
-// bidirectional overrides and isolates dropped, blanks trimmed, leading quotation marks dropped, at most
-// kMaxNameLength characters (UTF-8 sequences are kept whole).
+// bidirectional overrides and isolates dropped, blanks trimmed, leading
+// quotation marks dropped, at most kMaxNameLength characters (UTF-8
+// sequences are kept whole).
 std::string CleanPlayerName(std::string_view typed);
 
 // The settings file's exact bytes: "[name]", two tabs, the name, CR LF,
