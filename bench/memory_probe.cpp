@@ -18,8 +18,8 @@
 #include <random>
 #include <string>
 
+#include "flow/FrontButtons.h"
 #include "front/FrontScreen.h"
-#include "game/Clocks.h"
 #include "towns/Departures.h"
 #include "track/Building.h"
 #include "track/Switches.h"

@@ -4,9 +4,10 @@
 // the rules' own.
 #include <benchmark/benchmark.h>
 
-#include "game/Clocks.h"
-#include "game/Game.h"
-#include "track/JunctionGrid.h"
+#include "core/Game.h"
+#include "flow/Flow.h"
+#include "flow/Ticks.h"
+#include "track/Junctions.h"
 #include "trains/Trains.h"
 
 namespace {
@@ -96,6 +97,7 @@ void PlaceTrains(Game& g) {
 void BM_MotionTick(benchmark::State& state) {
   NullScreen screen;
   Game g;
+  ConnectFlow(g);
   g.screen = &screen;
   g.programFolder = "/nonexistent";
   GameState& s = g.state;

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/Clocks.h"
+#include "flow/Clocks.h"
 #include "ui/GameApp.h"
 
 int main(int argc, char** argv) {

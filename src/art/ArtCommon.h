@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "game/Screen.h"
+#include "core/Screen.h"
 
 namespace art {
 

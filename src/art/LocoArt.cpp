@@ -5,7 +5,7 @@
 
 #include "art/Art.h"
 #include "art/ArtCommon.h"
-#include "trains/Train.h"
+#include "core/Train.h"
 
 namespace art {
 

@@ -7,7 +7,7 @@
 
 #include "art/Art.h"
 #include "art/ArtCommon.h"
-#include "track/JunctionGrid.h"
+#include "track/Junctions.h"
 
 namespace {
 

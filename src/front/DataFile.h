@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Game.h"
+#include "core/Game.h"
 
 // Relative paths of the data files inside the program's folder.
 inline constexpr std::string_view kScoreFile = "dat/score.dat";

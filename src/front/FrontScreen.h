@@ -1,7 +1,5 @@
 #pragma once
-#include <string>
-
-#include "game/Game.h"
+#include "core/Game.h"
 
 // Opens the front screen: the menu view in mode 0 and 1; in mode 2 the
 // final score is entered and saved and the game-over view shown.
@@ -13,14 +11,3 @@ void ShowMenuView(Game& g);
 // Table view: table picture, Back and the score rows; the banner keeps its
 // visibility.
 void ShowTableView(Game& g);
-
-// Click handlers of the front screen's buttons.
-void PlayClick(Game& g);
-void ScoreClick(Game& g);
-void BackClick(Game& g);
-void ExitClick(Game& g);
-void AboutClick(Game& g);
-
-// Address of the About page that lies beside the program ("doc/index.html"),
-// as a file URL with unsafe characters of the folder percent-encoded.
-std::string AboutPageUrl(const Game& g);

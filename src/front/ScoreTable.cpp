@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/Money.h"
+#include "core/MonthNames.h"
 #include "front/DataFile.h"
 #include "front/FileText.h"
-#include "game/Calendar.h"
 
 namespace {
 // Drops blanks and tabs on both sides.
@@ -68,13 +69,6 @@ bool ParseRow(std::string_view line, ScoreEntry& e) {
   return true;
 }
 }  // namespace
-
-int16_t WhichPlace(const GameState& s) {
-  int16_t place = 0;
-  for (int r = kScoreRows; r >= 1; --r)
-    if (s.Score > s.ScoreTable[r].score) place = static_cast<int16_t>(r);
-  return place;
-}
 
 void EnterScore(Game& g) {
   GameState& s = g.state;

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "front/ScoreEntry.h"
-#include "game/Game.h"
+#include "core/Game.h"
+#include "core/ScoreEntry.h"
 
 // Rows 1..10 of the table; element 0 is never used.
 using ScoreRows = std::array<ScoreEntry, kScoreRows + 1>;
@@ -28,10 +28,6 @@ inline constexpr ScoreColumn kScoreColumns[] = {
 inline constexpr int kScoreRowTop = 72;    // the templates' top
 inline constexpr int kScoreRowPitch = 18;  // row r lies at kScoreRowTop + kScoreRowPitch * r
 inline constexpr int kScoreRowHeight = 15;
-
-// The row 1..10 the current Score would take (strictly above the row's
-// score), 0 for none. Reads ScoreTable and Score only.
-int16_t WhichPlace(const GameState& s);
 
 // Enters the final Score when it qualifies: "chacha", rows below move down
 // (their nr one higher), the old row 10 drops out, the new row gets

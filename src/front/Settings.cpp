@@ -2,7 +2,6 @@
 
 #include "front/DataFile.h"
 #include "front/FileText.h"
-#include "game/Flow.h"
 
 namespace {
 // One field as the settings file is read: from the first character that is
@@ -112,17 +111,4 @@ void LoadSettings(Game& g) {
 
 void SaveSettings(Game& g) {
   SaveDataFile(g, kSettingsFile, FormatSettingsFile(Settings{g.state.PlayerName, g.state.SoundOn}));
-}
-
-void TakePlayerName(Game& g) {
-  Screen& ui = g.ui();
-  g.state.PlayerName = CleanPlayerName(ui.Text(FrontControl::txtName, 0));
-  // The player closed the main window: showing the name opens it again,
-  // with a fresh game whose clocks stand.
-  if (!ui.MainWindowOpen()) {
-    ui.BuildMainWindow();
-    NewGameSequence(g);
-  }
-  ui.SetText(MainControl::lblName, 0, g.state.PlayerName);
-  SaveSettings(g);
 }

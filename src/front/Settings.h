@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Game.h"
+#include "core/Game.h"
 
 // Longest name kept, in characters: what the name labels can show.
 constexpr std::size_t kMaxNameLength = 20;
@@ -18,11 +18,6 @@ struct Settings {
 void LoadSettings(Game& g);
 // Writes PlayerName and SoundOn to the settings file (atomically).
 void SaveSettings(Game& g);
-// Takes the name box's text as PlayerName (cleaned), shows it in the main
-// window's lblName (rebuilding a closed main window first, with its new-game
-// sequence) and saves the settings.
-void TakePlayerName(Game& g);
-
 // The name as the game keeps it, so that it survives both data files and
 // reads back the same: commas, control characters (tab, CR, LF, ...) and
 // bidirectional overrides and isolates dropped, blanks trimmed, leading

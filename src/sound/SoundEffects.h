@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Game.h"
+#include "core/Game.h"
 #include "sound/SoundBackend.h"
 
 class SoundEffects : public SoundSink {

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "game/Game.h"
+#include "core/Game.h"
 
 struct Point16 {
   int16_t x = 0;

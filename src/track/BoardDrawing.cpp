@@ -1,5 +1,7 @@
 #include "track/BoardDrawing.h"
 
+#include "track/Junctions.h"
+
 namespace {
 constexpr int kTile = 180;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Repaints one junction by copying out of the sprite sheets: the rails tile
 // of its TrackCode, then each switch square over it.
-#include "game/Game.h"
+#include "core/Game.h"
 
 void PaintJunction(Game& g, int column, int row);
 void PaintRails(Game& g, int code, int column, int row);

@@ -1,7 +1,8 @@
 #include "track/Building.h"
 
-#include "game/Money.h"
+#include "core/Money.h"
 #include "track/BoardDrawing.h"
+#include "track/Junctions.h"
 
 int PaletteZonePiece(int x, int y) {
   if (y >= 20 && y <= 33) return 2;

@@ -1,6 +1,6 @@
 #pragma once
 // The rail palette, the build preview and laying pieces.
-#include "game/Game.h"
+#include "core/Game.h"
 
 constexpr int kPieceCost = 10;
 

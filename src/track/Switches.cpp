@@ -1,6 +1,7 @@
 #include "track/Switches.h"
 
 #include "track/BoardDrawing.h"
+#include "track/Junctions.h"
 
 void BoardClick(Game& g, int x, int y) {
   const Cell cell = CellFromPoint(x, y);

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Game.h"
+#include "core/Game.h"
 
 // A button released over the board (never over the preview).
 void BoardClick(Game& g, int x, int y);

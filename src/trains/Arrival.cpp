@@ -1,6 +1,6 @@
 // A train at a town's stop point: paid and removed at the right town, fined
 // and sent back at a wrong one.
-#include "game/Money.h"
+#include "core/Money.h"
 #include "towns/Towns.h"
 #include "trains/Motion.h"
 #include "trains/Trains.h"

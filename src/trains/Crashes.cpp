@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/Money.h"
+#include "core/Money.h"
 #include "trains/Motion.h"
 #include "trains/Trains.h"
 

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "track/JunctionGrid.h"
+#include "track/Junctions.h"
 
 struct Curve {
   std::string_view turn;

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "game/Money.h"
+#include "core/Money.h"
 #include "towns/Towns.h"
 #include "trains/Curves.h"
 #include "trains/Trains.h"

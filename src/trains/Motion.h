@@ -1,7 +1,7 @@
 #pragma once
 // The inner steps of one motion tick of a train, in the order MoveTrain runs
 // them. Each returns at once for a free slot.
-#include "game/Game.h"
+#include "core/Game.h"
 
 // One pixel along the heading (0 down, 6 left, 12 up, 18 right).
 void StepStraight(Game& g, int slot);

@@ -1,9 +1,9 @@
 // Train slots: creation at a town, the locomotive pictures, removal.
 #include <cstdio>
 
+#include "towns/Towns.h"
 #include "trains/Motion.h"
 #include "trains/Trains.h"
-#include "towns/Towns.h"
 
 int FreeTrainSlot(const GameState& s) {
   for (int slot = 1; slot <= kTrainSlots; ++slot)

@@ -4,7 +4,7 @@
 // free slot.
 #include <string>
 
-#include "game/Game.h"
+#include "core/Game.h"
 
 // --- records and creation ---
 int FreeTrainSlot(const GameState& s);

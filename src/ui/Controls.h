@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "game/Screen.h"
+#include "core/Screen.h"
 
 inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 inline Rgb ToRgb(const QColor& c) {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "flow/FrontButtons.h"
 #include "front/FrontScreen.h"
 #include "front/ScoreTable.h"
 #include "ui/NameBox.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <map>
 
-#include "game/Game.h"
+#include "core/Game.h"
 #include "ui/Controls.h"
 
 class FrontWindow : public QWidget {

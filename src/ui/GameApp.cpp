@@ -4,8 +4,8 @@
 #include <QPixmapCache>
 #include <QTime>
 
+#include "flow/Flow.h"
 #include "front/DataFile.h"
-#include "game/Flow.h"
 #include "sound/SoundEffects.h"
 
 namespace {
@@ -19,6 +19,7 @@ constexpr int kPictureCacheKilobytes = 1024;
 
 GameApp::GameApp(std::string programFolder) {
   QPixmapCache::setCacheLimit(kPictureCacheKilobytes);
+  ConnectFlow(game_);
   game_.programFolder = std::move(programFolder);
   game_.today = [] {
     const QDate d = QDate::currentDate();

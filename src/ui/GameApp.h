@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/Game.h"
+#include "core/Game.h"
 #include "ui/QtScreen.h"
 
 class SoundEffects;

@@ -4,10 +4,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "game/Calendar.h"
-#include "game/Clocks.h"
-#include "game/Flow.h"
-#include "game/SoundButton.h"
+#include "flow/Clocks.h"
+#include "flow/Flow.h"
+#include "flow/SoundButton.h"
+#include "flow/Ticks.h"
 #include "towns/Departures.h"
 #include "towns/Towns.h"
 #include "track/Building.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <map>
 
-#include "game/Game.h"
+#include "core/Game.h"
 #include "ui/Controls.h"
 #include "ui/MotionPacing.h"
 

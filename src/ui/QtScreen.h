@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "game/Game.h"
-#include "game/Screen.h"
+#include "core/Game.h"
+#include "core/Screen.h"
 #include "ui/FrontWindow.h"
 #include "ui/MainWindow.h"
 

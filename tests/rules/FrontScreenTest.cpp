@@ -9,9 +9,10 @@
 
 #include "FakeScreen.h"
 #include "TestFiles.h"
+#include "flow/Flow.h"
+#include "flow/FrontButtons.h"
 #include "front/FrontScreen.h"
 #include "front/ScoreTable.h"
-#include "game/Flow.h"
 
 namespace fs = std::filesystem;
 

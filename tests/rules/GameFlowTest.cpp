@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "FakeScreen.h"
-#include "game/Calendar.h"
-#include "game/Clocks.h"
-#include "game/Flow.h"
-#include "game/Money.h"
-#include "game/SoundButton.h"
+#include "core/Money.h"
+#include "flow/Clocks.h"
+#include "flow/Flow.h"
+#include "flow/SoundButton.h"
+#include "flow/Ticks.h"
 
 namespace {
 

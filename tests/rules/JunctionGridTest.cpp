@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "track/JunctionGrid.h"
+#include "track/Junctions.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the last pixels of a curve it has just left, the grid line between two
 // junctions, or a town's track. Worked out from the board's geometry, not
 // from the motion code, so the motion code can be checked against it.
-#include "game/GameState.h"
+#include "core/GameState.h"
 
 namespace onrails {
 

@@ -9,6 +9,7 @@
 
 #include "FakeScreen.h"
 #include "TestFiles.h"
+#include "core/Money.h"
 #include "front/DataFile.h"
 #include "front/ScoreTable.h"
 

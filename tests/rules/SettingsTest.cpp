@@ -12,6 +12,7 @@
 
 #include "FakeScreen.h"
 #include "TestFiles.h"
+#include "flow/FrontButtons.h"
 #include "front/ScoreTable.h"
 #include "front/Settings.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeScreen.h"
+#include "flow/Ticks.h"
 #include "towns/Departures.h"
 #include "towns/Towns.h"
 

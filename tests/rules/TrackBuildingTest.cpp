@@ -6,6 +6,7 @@
 #include "FakeScreen.h"
 #include "track/BoardDrawing.h"
 #include "track/Building.h"
+#include "track/Junctions.h"
 #include "track/Switches.h"
 
 namespace {

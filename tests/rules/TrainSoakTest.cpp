@@ -7,11 +7,11 @@
 
 #include "FakeScreen.h"
 #include "OnRails.h"
-#include "game/Calendar.h"
-#include "game/Clocks.h"
+#include "flow/Ticks.h"
 #include "towns/Departures.h"
 #include "towns/Towns.h"
 #include "track/Building.h"
+#include "track/Junctions.h"
 #include "track/Switches.h"
 #include "trains/Trains.h"
 

@@ -6,8 +6,8 @@
 #include <initializer_list>
 
 #include "FakeScreen.h"
-#include "game/Clocks.h"
-#include "track/JunctionGrid.h"
+#include "flow/Ticks.h"
+#include "track/Junctions.h"
 #include "trains/Motion.h"
 #include "trains/Trains.h"
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/Game.h"
-#include "game/Screen.h"
+#include "core/Game.h"
+#include "core/Screen.h"
 
 struct FakeControl {
   std::string text;
@@ -175,11 +175,18 @@ class FakeSound : public SoundSink {
 
 // A game wired to the fakes, with a fixed date and a fresh, empty program
 // folder of its own (removed again afterwards).
+// Joins a fake game to the layers above the one under test, as the program
+// does: a test program that links the game flow defines it with ConnectFlow
+// (ConnectFlow.cpp), one that tests a lower layer on its own with nothing
+// (ConnectNothing.cpp), so no money announcement reaches code it lacks.
+void ConnectTestGame(Game& g);
+
 struct FakeGame {
   FakeScreen screen;
   FakeSound sound;
   Game game;
   FakeGame() {
+    ConnectTestGame(game);
     game.screen = &screen;
     game.sound = &sound;
     char pattern[] = "/tmp/tollivar-test-XXXXXX";

@@ -7,8 +7,8 @@
 #include <QWindow>
 
 #include "UiFixture.h"
-#include "game/Clocks.h"
-#include "game/Money.h"
+#include "core/Money.h"
+#include "flow/Clocks.h"
 
 namespace {
 

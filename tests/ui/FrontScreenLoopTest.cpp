@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "UiFixture.h"
-#include "game/Money.h"
+#include "core/Money.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "UiFixture.h"
-#include "game/Clocks.h"
+#include "flow/Clocks.h"
 #include "track/Building.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "UiFixture.h"
-#include "game/Clocks.h"
+#include "flow/Clocks.h"
 #include "towns/Towns.h"
 #include "track/Building.h"
 #include "trains/Trains.h"

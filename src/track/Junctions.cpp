@@ -1,4 +1,4 @@
-#include "track/JunctionGrid.h"
+#include "track/Junctions.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/SoundButton.h"
+#include "flow/SoundButton.h"
 
 void PaintSound(Game& g) {
   g.ui().SetPictureFile(MainControl::imgSound, 0,

@@ -1,5 +1,11 @@
 #pragma once
-#include "game/Game.h"
+// A game from its start to its end.
+#include "core/Game.h"
+
+// Joins a game to its flow: from now on money falling below zero ends the
+// game (EndGame). Every program and test that plays whole games calls it
+// once, before the first new-game sequence.
+void ConnectFlow(Game& g);
 
 // The main window's load handler: prepares a fresh game (the clocks stay
 // stopped; Play starts them).

@@ -1,10 +1,8 @@
-#include "game/Money.h"
+#include "core/Money.h"
 
 #include <string>
 
-#include "front/ScoreTable.h"
-#include "game/Flow.h"
-#include "game/Int16.h"
+#include "core/Int16.h"
 
 namespace {
 
@@ -26,12 +24,19 @@ void AddMoney(Game& g, int amount) {
   const int16_t previous = s.Money;
   s.Money = SaturatedAdd(s.Money, amount);
   g.ui().SetText(MainControl::lblMoney, 0, MoneyCaption(s.Money));
-  if (s.Money < 0) EndGame(g);
+  if (s.Money < 0 && g.moneyBelowZero) g.moneyBelowZero(g);
   if (amount > 0) {
     if (previous < kQuickButtonPrice && s.Money >= kQuickButtonPrice) SetQuickButtons(g, true);
   } else if (previous >= kQuickButtonPrice && s.Money < kQuickButtonPrice) {
     SetQuickButtons(g, false);
   }
+}
+
+int16_t WhichPlace(const GameState& s) {
+  int16_t place = 0;
+  for (int r = kScoreRows; r >= 1; --r)
+    if (s.Score > s.ScoreTable[r].score) place = static_cast<int16_t>(r);
+  return place;
 }
 
 void AddScore(Game& g, int amount) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/GameState.h"
-#include "game/Screen.h"
+#include "core/GameState.h"
+#include "core/Screen.h"
 
 // Plays a named effect once; never fails towards its caller.
 class SoundSink {
@@ -39,6 +39,9 @@ struct Game {
   // cannot be saved, that a damaged score file was kept aside.
   bool toldCannotSave = false;
   bool toldScoreFileKept = false;
+  // Called by AddMoney the moment money falls below zero; the game flow
+  // sets it (ConnectFlow) to end the game there. Null: nobody is told.
+  void (*moneyBelowZero)(Game&) = nullptr;
 
   Screen& ui() { return *screen; }
   void Play(std::string_view name) {

@@ -1,13 +1,14 @@
-#include "game/Flow.h"
+#include "flow/Flow.h"
 
+#include "core/Money.h"
+#include "flow/Clocks.h"
+#include "flow/SoundButton.h"
+#include "flow/Ticks.h"
 #include "front/FrontScreen.h"
-#include "game/Calendar.h"
-#include "game/Clocks.h"
-#include "game/Money.h"
-#include "game/SoundButton.h"
 #include "towns/Departures.h"
 #include "towns/Towns.h"
 #include "track/Building.h"
+#include "track/Junctions.h"
 
 void ClearAllObjects(Game& g) {
   GameState& s = g.state;
@@ -56,3 +57,5 @@ void EndGame(Game& g) {
 }
 
 void MainWindowClosing(Game& g) { EndGame(g); }
+
+void ConnectFlow(Game& g) { g.moneyBelowZero = &EndGame; }

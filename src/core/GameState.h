@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "front/ScoreEntry.h"
-#include "game/Random.h"
-#include "towns/Town.h"
-#include "track/JunctionGrid.h"
-#include "trains/Train.h"
+#include "core/JunctionGrid.h"
+#include "core/Random.h"
+#include "core/ScoreEntry.h"
+#include "core/Town.h"
+#include "core/Train.h"
 
 constexpr int kTownSlots = 6;
 constexpr int kTrainSlots = 12;

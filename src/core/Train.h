@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/Text.h"
+#include "core/Text.h"
 
 // What a train is bound for, besides a town slot 1..6 (the numbers are in
 // the locomotive pictures' file names).

@@ -1,10 +1,9 @@
-#include "game/Clocks.h"
+#include "flow/Clocks.h"
 
 #include <cmath>
 
-#include "game/Money.h"
+#include "core/Money.h"
 #include "towns/Towns.h"
-#include "trains/Trains.h"
 
 namespace {
 constexpr int kFastestMotionMs = 1;
@@ -53,25 +52,6 @@ void PauseClick(Game& g) {
     StopClocks(g);
   else
     StartClocks(g);
-}
-
-void MotionTick(Game& g) {
-  for (int i = 1; i <= kTrainSlots; ++i) {
-    MoveTrain(g, i);
-    for (int j = 1; j <= kTrainSlots; ++j) CheckCollision(g, i, j);
-    for (int k = 1; k <= kTownSlots; ++k) CheckArrival(g, i, k);
-  }
-  GameState& s = g.state;
-  if (s.ScoreFlash > 0) {
-    Screen& ui = g.ui();
-    const Rgb next = ui.TextColour(MainControl::lblScore, 0) == colours::kWhite ? colours::kLabelText
-                                                                              : colours::kWhite;
-    ui.SetTextColour(MainControl::lblPlace, 0, next);
-    ui.SetTextColour(MainControl::lblName, 0, next);
-    ui.SetTextColour(MainControl::lblScore, 0, next);
-    ui.SetTextColour(MainControl::lblMoney, 0, next);
-    --s.ScoreFlash;
-  }
 }
 
 void AddTownClick(Game& g) {

@@ -1,5 +1,7 @@
 #pragma once
-#include "game/Game.h"
+// The three clocks, the pause button and the quick buttons that buy a town
+// or change the motion clock's pace.
+#include "core/Game.h"
 
 constexpr int kYearsPeriodMs = 1400;
 constexpr int kDepartPeriodMs = 400;
@@ -9,10 +11,6 @@ void StartClocks(Game& g);
 void StopClocks(Game& g);
 void PaintPause(Game& g);
 void PauseClick(Game& g);
-
-// One tick of the motion clock: every train moves and is tested in slot
-// order, then the status labels flash.
-void MotionTick(Game& g);
 
 void AddTownClick(Game& g);
 void TimeFasterClick(Game& g);

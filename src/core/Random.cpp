@@ -1,4 +1,4 @@
-#include "game/Random.h"
+#include "core/Random.h"
 
 float RandomSource::Draw() {
   if (!scriptedDraws_.empty()) {

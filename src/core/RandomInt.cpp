@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "game/GameState.h"
+#include "core/GameState.h"
 
 int16_t RandomInt(GameState& state, int high, int low) {
   int scripted = 0;

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/Game.h"
+#include "core/Game.h"
 
 // Shows the sound button's picture for SoundOn.
 void PaintSound(Game& g);

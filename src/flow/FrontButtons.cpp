@@ -1,0 +1,79 @@
+#include "flow/FrontButtons.h"
+
+#include "flow/Clocks.h"
+#include "flow/Flow.h"
+#include "front/FrontScreen.h"
+#include "front/Settings.h"
+
+namespace {
+bool UrlSafe(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~' || c == '/';
+}
+}  // namespace
+
+void TakePlayerName(Game& g) {
+  Screen& ui = g.ui();
+  g.state.PlayerName = CleanPlayerName(ui.Text(FrontControl::txtName, 0));
+  // The player closed the main window: showing the name opens it again,
+  // with a fresh game whose clocks stand.
+  if (!ui.MainWindowOpen()) {
+    ui.BuildMainWindow();
+    NewGameSequence(g);
+  }
+  ui.SetText(MainControl::lblName, 0, g.state.PlayerName);
+  SaveSettings(g);
+}
+
+void PlayClick(Game& g) {
+  Screen& ui = g.ui();
+  // A main window the player closed is rebuilt (with a fresh game) when the
+  // name is taken; rebuilding it a second time here would run a second
+  // new-game sequence and move the calendar on twice.
+  const bool mainWasOpen = ui.MainWindowOpen();
+  TakePlayerName(g);
+  ui.CloseFrontScreen();
+  if (g.state.GameMode != kNoGameEndedYet && mainWasOpen) {
+    ui.BuildMainWindow();
+    NewGameSequence(g);
+  }
+  StartClocks(g);
+}
+
+void ScoreClick(Game& g) {
+  TakePlayerName(g);
+  ShowTableView(g);
+}
+
+void BackClick(Game& g) {
+  if (g.state.GameMode == kGameOver) g.state.GameMode = kBackFromGameOver;
+  ShowMenuView(g);
+}
+
+void ExitClick(Game& g) {
+  TakePlayerName(g);
+  g.ui().EndProgram();
+}
+
+std::string AboutPageUrl(const Game& g) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (char ch : g.programFolder + "/doc/index.html") {
+    const auto c = static_cast<unsigned char>(ch);
+    if (UrlSafe(c)) {
+      url += ch;
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 0xF];
+    }
+  }
+  return url;
+}
+
+void AboutClick(Game& g) {
+  // Where the desktop cannot show the guide, the player is told where it is.
+  if (!g.ui().OpenUrl(AboutPageUrl(g)))
+    g.ui().Notice("Tollivar could not open its guide in a browser here. The guide is the page\n" +
+                  g.Path("doc/index.html"));
+}
