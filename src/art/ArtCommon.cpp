@@ -54,57 +54,111 @@ QImage HardenAlpha(const QImage& soft, const QColor& under) {
   return out;
 }
 
-QColor MarkColour(int destination) {
-  // Light bodies carry a dark mark, dark bodies a white one.
-  return (destination == 5 || destination == 6) ? QColor(26, 36, 60) : QColor(255, 255, 255);
-}
+namespace {
 
-void DrawMark(QPainter& p, int destination, QPointF centre, qreal size, const QColor& fill,
-              const QColor& outline) {
-  p.save();
-  p.translate(centre);
-  QPen pen(outline, std::max<qreal>(0.8, size / 9.0));
-  pen.setJoinStyle(Qt::MiterJoin);
-  p.setPen(pen);
-  p.setBrush(fill);
-  const qreal s = size;
+// The outline of mark 1..6 on a grid `size` pixels square, as a path in
+// pixel coordinates (0..size).
+QPainterPath MarkOutline(int destination, qreal size) {
+  const qreal s = size, c = size / 2;
+  QPainterPath path;
   switch (destination) {
     case 1:
-      p.drawEllipse(QPointF(0, 0), s * 0.42, s * 0.42);
+      path.addEllipse(QPointF(c, c), c * 0.86, c * 0.86);
       break;
-    case 2: {
-      const QPointF tri[] = {{0, -s * 0.52}, {s * 0.52, s * 0.40}, {-s * 0.52, s * 0.40}};
-      p.drawPolygon(tri, 3);
+    case 2:
+      path.addPolygon(QPolygonF({QPointF(c, 0), QPointF(s, s * 0.92), QPointF(0, s * 0.92)}));
       break;
-    }
     case 3:
-      p.drawRect(QRectF(-s * 0.37, -s * 0.37, s * 0.74, s * 0.74));
+      path.addRect(QRectF(0, 0, s, s));
       break;
-    case 4: {
-      const QPointF dia[] = {{0, -s * 0.55}, {s * 0.45, 0}, {0, s * 0.55}, {-s * 0.45, 0}};
-      p.drawPolygon(dia, 4);
+    case 4:
+      path.addPolygon(QPolygonF({QPointF(c, 0), QPointF(s, c), QPointF(c, s), QPointF(0, c)}));
       break;
-    }
     case 5: {
       QPolygonF star;
       for (int i = 0; i < 10; ++i) {
-        const qreal r = (i % 2 == 0) ? s * 0.56 : s * 0.24;
+        const qreal r = (i % 2 == 0) ? c * 1.08 : c * 0.46;
         const qreal a = -M_PI / 2 + i * M_PI / 5;
-        star << QPointF(r * std::cos(a), r * std::sin(a) + s * 0.04);
+        star << QPointF(c + r * std::cos(a), c + 0.08 * s + r * std::sin(a));
       }
-      p.drawPolygon(star);
+      path.addPolygon(star);
       break;
     }
     case 6: {
-      const qreal w = s * 0.17, l = s * 0.50;
-      const QPointF cross[] = {{-w, -l}, {w, -l}, {w, -w}, {l, -w}, {l, w},   {w, w},
-                               {w, l},   {-w, l}, {-w, w}, {-l, w}, {-l, -w}, {-w, -w}};
-      p.drawPolygon(cross, 12);
+      const qreal w = s * 0.15;
+      path.addRect(QRectF(c - w, 0, 2 * w, s));
+      path.addRect(QRectF(0, c - w, s, 2 * w));
       break;
     }
     default:
       break;
   }
+  path.closeSubpath();
+  return path.simplified();
+}
+
+// Relative luminance of an sRGB colour, for contrast ratios.
+double Luminance(const QColor& c) {
+  auto linear = [](int v) {
+    const double x = v / 255.0;
+    return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+MarkLook MarkLookOn(const QColor& body) {
+  const QColor ink = kOutlineInk;
+  MarkLook look;
+  look.fill = Contrast(kWhite, body) >= 3.0 ? kWhite : ink;
+  look.ring = Contrast(ink, body) >= 3.0 ? ink : kWhite;
+  return look;
+}
+
+QImage MarkImage(int destination, const QColor& body, qreal scale) {
+  const int size = static_cast<int>(std::lround(kMarkSize * scale));
+  const int ring = std::max(1, static_cast<int>(std::lround(scale)));
+  // The shape as hard pixels: a pixel belongs to it when its centre does.
+  QImage mask(size, size, QImage::Format_Alpha8);
+  mask.fill(0);
+  const QPainterPath outline = MarkOutline(destination, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      if (outline.contains(QPointF(x + 0.5, y + 0.5))) mask.scanLine(y)[x] = 255;
+  auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < size && y < size && mask.scanLine(y)[x]; };
+  // The ring is every shape pixel within `ring` steps of the outside.
+  const MarkLook look = MarkLookOn(body);
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      if (!inside(x, y)) continue;
+      bool edge = false;
+      for (int d = 1; d <= ring && !edge; ++d)
+        edge = !inside(x - d, y) || !inside(x + d, y) || !inside(x, y - d) || !inside(x, y + d);
+      image.setPixelColor(x, y, edge ? look.ring : look.fill);
+    }
+  return image;
+}
+
+void StampMark(QPainter& p, int destination, const QColor& body, QPointF centre, qreal scale) {
+  // Drawn at the device's own resolution (a painter scaled for a dense
+  // screen draws a larger mark, not a blurred one), on whole device pixels.
+  const QTransform t = p.deviceTransform();
+  const qreal deviceScale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
+  const QImage mark = MarkImage(destination, body, scale * deviceScale);
+  const QPointF device = t.map(centre);
+  const QPoint topLeft(static_cast<int>(std::lround(device.x() - mark.width() / 2.0)),
+                       static_cast<int>(std::lround(device.y() - mark.height() / 2.0)));
+  p.save();
+  p.resetTransform();
+  p.drawImage(topLeft, mark);
   p.restore();
 }
 
@@ -182,15 +236,19 @@ QImage MottledBackground(int width, int height) {
 }  // namespace art
 
 QColor DestinationColour(int destination) {
+  // Chosen to stay apart under each kind of colour-vision deficiency as
+  // well as in normal vision, with their lightness spread from near black
+  // to white; the runaway keeps the alarming red, the repair train the
+  // working yellow.
   switch (destination) {
-    case 0: return QColor(214, 34, 34);    // runaway: signal red
-    case 1: return QColor(44, 98, 232);    // blue
-    case 2: return QColor(247, 146, 30);   // orange
-    case 3: return QColor(148, 66, 204);   // purple
-    case 4: return QColor(236, 82, 168);   // pink
-    case 5: return QColor(64, 206, 240);   // sky blue
-    case 6: return QColor(240, 240, 236);  // white
-    case 7: return QColor(250, 204, 28);   // repair: yellow
+    case 0: return QColor(231, 48, 60);    // runaway: signal red
+    case 1: return QColor(12, 102, 130);   // deep teal
+    case 2: return QColor(231, 147, 0);    // orange
+    case 3: return QColor(240, 73, 183);   // magenta
+    case 4: return QColor(158, 192, 255);  // pale blue
+    case 5: return QColor(246, 246, 240);  // ivory
+    case 6: return QColor(12, 12, 50);     // midnight
+    case 7: return QColor(231, 228, 0);    // repair: yellow
     default: return QColor(160, 160, 160);
   }
 }

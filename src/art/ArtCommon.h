@@ -38,13 +38,27 @@ QFont ArtFont(int pixelSize, bool bold, bool condensed = false);
 // pictures the game loads and the ones drawn in memory look the same.
 QImage HardenAlpha(const QImage& soft, const QColor& under);
 
-// The mark of destination 1..6 (1 circle, 2 triangle, 3 square, 4 diamond,
-// 5 star, 6 cross), always upright, centred on `centre`, about `size`
-// pixels across, filled with `fill` and outlined with `outline`.
-void DrawMark(QPainter& p, int destination, QPointF centre, qreal size, const QColor& fill,
-              const QColor& outline);
-// The colour a mark is drawn in on top of the destination colour.
-QColor MarkColour(int destination);
+// The near-black that outlines locomotives and marks.
+inline const QColor kOutlineInk(20, 24, 22);
+
+// The marks of destinations 1..6 (1 circle, 2 triangle, 3 square, 4 diamond,
+// 5 star, 6 cross): kMarkSize pixels square at 1x, upright, drawn as hard
+// pixels so that a train and its town show the very same shape. Each mark
+// is filled in white or the outline ink, whichever stands out from the
+// body by 3:1 or more, and ringed by one pixel (per scale step) of the ink,
+// or of white on a body too dark for the ink.
+inline constexpr int kMarkSize = 11;
+struct MarkLook {
+  QColor fill, ring;
+};
+MarkLook MarkLookOn(const QColor& body);
+// The mark of `destination` on `body` at `scale` times its size, on a
+// transparent background.
+QImage MarkImage(int destination, const QColor& body, qreal scale);
+// Draws that mark centred on `centre` (painter coordinates) at `scale`
+// times its size in painter units, aligned to whole device pixels and never
+// rotated.
+void StampMark(QPainter& p, int destination, const QColor& body, QPointF centre, qreal scale);
 
 // A locomotive seen from above, centred on `centre`, its front towards the
 // screen angle `degrees` (0 right, 90 down), at `scale` times the 31 x 31

@@ -11,7 +11,6 @@ namespace art {
 
 namespace {
 
-const QColor kOutline(20, 24, 22);
 const QColor kChassis(40, 42, 48);
 
 QColor Shade(const QColor& c, int factor) { return factor > 100 ? c.lighter(factor) : c.darker(200 - factor); }
@@ -44,13 +43,13 @@ void PaintLoco(QPainter& p, int destination, QPointF centre, qreal degrees, qrea
   p.scale(scale, scale);
 
   // Local coordinates: front towards +x. The cab at the back is the widest
-  // part (y -6.5..6.5); the boiler runs forward on a narrower running board
-  // to the buffer beam at x 12.6.
-  const QRectF cab(-12.8, -6.4, 10.8, 12.8);
-  const QRectF board(-3.0, -5.2, 14.4, 10.4);
+  // part (y -6.6..6.6) and square enough to carry the destination's mark;
+  // the boiler runs forward on a narrower running board to the buffer beam
+  // at x 12.7.
+  const QRectF cab(-13.6, -6.6, 13.0, 13.2);
+  const QRectF board(-1.5, -5.2, 13.0, 10.4);
   const QRectF beam(11.2, -5.9, 1.5, 11.8);
-  const QRectF boiler(-2.6, -4.2, 12.2, 8.4);
-
+  const QRectF boiler(-1.2, -4.2, 10.8, 8.4);
   // Outline first, a pixel wider all round, so the loco stands out on grass and rails.
   QPainterPath silhouette;
   silhouette.addRoundedRect(cab, 1.8, 1.8);
@@ -59,7 +58,7 @@ void PaintLoco(QPainter& p, int destination, QPointF centre, qreal degrees, qrea
   silhouette.addRect(QRectF(12.6, -4.9, 1.1, 2.0));
   silhouette.addRect(QRectF(12.6, 2.9, 1.1, 2.0));
   silhouette = silhouette.simplified();
-  QPen rim(kOutline, 2.0);
+  QPen rim(kOutlineInk, 2.0);
   rim.setJoinStyle(Qt::RoundJoin);
   p.strokePath(silhouette, rim);
   p.fillPath(silhouette, kChassis);
@@ -76,14 +75,14 @@ void PaintLoco(QPainter& p, int destination, QPointF centre, qreal degrees, qrea
   p.drawRect(QRectF(12.6, -4.9, 1.1, 2.0));
   p.drawRect(QRectF(12.6, 2.9, 1.1, 2.0));
 
-  // Boiler: a cylinder, lit along its top.
-  QLinearGradient round(0, boiler.top(), 0, boiler.bottom());
-  round.setColorAt(0.0, Shade(body, 62));
-  round.setColorAt(0.35, Shade(body, 122));
-  round.setColorAt(0.55, body);
-  round.setColorAt(1.0, Shade(body, 52));
-  p.setBrush(round);
+  // Boiler in the body colour, lit along its top and shaded below, so the
+  // colour itself covers most of it.
+  p.setBrush(body);
   p.drawRoundedRect(boiler, 3.0, 3.0);
+  p.setBrush(Shade(body, 125));
+  p.drawRect(QRectF(boiler.left() + 1.0, -3.4, boiler.width() - 2.0, 1.0));
+  p.setBrush(Shade(body, 70));
+  p.drawRect(QRectF(boiler.left() + 1.0, 2.6, boiler.width() - 2.0, 1.2));
   if (runaway) {
     // Hazard stripes across the boiler.
     p.save();
@@ -91,8 +90,8 @@ void PaintLoco(QPainter& p, int destination, QPointF centre, qreal degrees, qrea
     clip.addRoundedRect(boiler, 3.0, 3.0);
     p.setClipPath(clip, Qt::IntersectClip);
     p.setBrush(QColor(16, 16, 16));
-    for (qreal x = -9; x < 14; x += 4.6) {
-      const QPointF stripe[] = {{x, -5}, {x + 2.2, -5}, {x + 5.6, 5}, {x + 3.4, 5}};
+    for (qreal x = -9; x < 14; x += 5.2) {
+      const QPointF stripe[] = {{x, -5}, {x + 1.4, -5}, {x + 4.8, 5}, {x + 3.4, 5}};
       p.drawPolygon(stripe, 4);
     }
     p.restore();
@@ -101,7 +100,7 @@ void PaintLoco(QPainter& p, int destination, QPointF centre, qreal degrees, qrea
   p.setBrush(QColor(30, 30, 34));
   p.drawRect(QRectF(2.6, -4.2, 0.9, 8.4));
   p.setBrush(QColor(48, 48, 54));
-  p.drawRoundedRect(QRectF(7.8, -4.2, 3.6, 8.4), 1.6, 1.6);
+  p.drawRoundedRect(QRectF(8.2, -4.2, 3.2, 8.4), 1.6, 1.6);
   // Chimney and dome.
   p.setBrush(QColor(10, 10, 10));
   p.drawEllipse(QPointF(9.4, 0), 2.2, 2.2);
@@ -112,36 +111,34 @@ void PaintLoco(QPainter& p, int destination, QPointF centre, qreal degrees, qrea
 
   // Cab roof in the destination colour, with a lighter ridge.
   p.setBrush(Shade(body, 78));
-  p.drawRoundedRect(cab, 1.8, 1.8);
+  p.drawRoundedRect(cab.adjusted(0.5, 0.5, -0.5, -0.5), 1.5, 1.5);
   p.setBrush(body);
-  p.drawRoundedRect(cab.adjusted(0.9, 0.9, -0.9, -0.9), 1.3, 1.3);
+  p.drawRoundedRect(cab.adjusted(1.2, 1.2, -1.2, -1.2), 1.1, 1.1);
   if (repair) {
     // Crane: a turntable on the cab and a lattice jib over the boiler.
     p.setBrush(QColor(38, 38, 42));
-    p.drawEllipse(QPointF(-7.4, 0), 3.9, 3.9);
+    p.drawEllipse(QPointF(-7.1, 0), 3.9, 3.9);
+    // The jib is slewed to one side, so the boiler still shows its yellow.
     p.setBrush(QColor(70, 72, 78));
-    p.drawRect(QRectF(-7.4, -1.6, 18.6, 3.2));
-    p.setBrush(QColor(250, 204, 28));
-    for (qreal x = -3.0; x < 10; x += 3.4) p.drawRect(QRectF(x, -0.5, 1.6, 1.0));
+    p.drawRect(QRectF(-7.1, -3.9, 18.3, 1.8));
     p.setBrush(QColor(20, 20, 20));
-    p.drawEllipse(QPointF(11.4, 0), 1.6, 1.6);
+    p.drawEllipse(QPointF(11.4, -3.0), 1.6, 1.6);
     // Amber beacons at the cab corners.
     p.setBrush(QColor(255, 128, 0));
-    p.drawEllipse(QPointF(-11.3, -4.8), 1.3, 1.3);
-    p.drawEllipse(QPointF(-11.3, 4.8), 1.3, 1.3);
+    p.drawEllipse(QPointF(-11.9, -5.0), 1.3, 1.3);
+    p.drawEllipse(QPointF(-11.9, 5.0), 1.3, 1.3);
   }
   p.restore();
 
   // The mark stays upright whatever the heading, so it reads at a glance.
   const qreal a = degrees * M_PI / 180.0;
-  const QPointF cabCentre(-7.4 * scale, 0);
+  const QPointF cabCentre = cab.center() * scale;
   const QPointF at = centre + QPointF(cabCentre.x() * std::cos(a) - cabCentre.y() * std::sin(a),
                                       cabCentre.x() * std::sin(a) + cabCentre.y() * std::cos(a));
   if (runaway)
-    DrawExclamation(p, at, 8.6 * scale, kWhite);
+    DrawExclamation(p, at, 10.0 * scale, kWhite);
   else if (!repair)
-    DrawMark(p, destination, at, 8.4 * scale, MarkColour(destination),
-             destination >= 5 ? MarkColour(destination) : QColor(0, 0, 0, 90));
+    StampMark(p, destination, body, at, scale);
 }
 
 }  // namespace art

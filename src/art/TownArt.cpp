@@ -218,10 +218,8 @@ QImage DrawTownPicture(int number) {
   }
 
   if (coloured) {
-    // The town's mark on the station roof: the same as on its trains.
-    const qreal size = std::min(station.height() - 2, 13);
-    art::DrawMark(p, number, QRectF(station).center(), size, art::MarkColour(number),
-             number >= 5 ? art::MarkColour(number) : QColor(0, 0, 0, 110));
+    // The town's mark on the station roof: the very same pixels as on its trains.
+    art::StampMark(p, number, stationColour, QRectF(station).center(), 1.0);
   }
   return image;
 }

@@ -76,7 +76,8 @@ TEST(AssetFiles, LocosStandOnTransparencyAndFaceTheirHeading) {
         const QPoint p = Ahead((index + side) % 24, 10.5);
         EXPECT_EQ(qAlpha(loco.pixel(p)), 0) << what << " beside";
       }
-      // The chimney, near black, is towards the front and not at the back.
+      // The chimney, near black, is towards the front; the back is lighter
+      // (its mark may be drawn in the outline's near-black, never in black).
       auto darkest = [&loco](QPoint c) {
         int least = 3 * 255;
         for (int dy = -2; dy <= 2; ++dy)
@@ -88,7 +89,7 @@ TEST(AssetFiles, LocosStandOnTransparencyAndFaceTheirHeading) {
       };
       EXPECT_LT(darkest(Ahead(index, 9.4)), 70) << what;
       if (destination != 0) {
-        EXPECT_GT(darkest(Ahead(index, -8.0)), 70) << what;
+        EXPECT_GT(darkest(Ahead(index, -8.0)), darkest(Ahead(index, 9.4))) << what;
       }
     }
 }
