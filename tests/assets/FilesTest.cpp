@@ -157,7 +157,8 @@ TEST(AssetFiles, BuiltInPicturesHaveTheirSizes) {
   EXPECT_EQ(qAlpha(crash.pixel(1, 3)), 0);
 }
 
-TEST(AssetFiles, EverySoundReadsAndIsShortButAudible) {
+// Their levels, by loudness, are SoundLevelsTest's.
+TEST(AssetFiles, EverySoundReadsAndIsShort) {
   const char* names[] = {"build", "switch",  "check",  "steam",  "horn",   "alarm",
                          "engineering", "dinky", "reverse", "blowup", "repair", "chacha"};
   for (const char* name : names) {
@@ -173,10 +174,6 @@ TEST(AssetFiles, EverySoundReadsAndIsShortButAudible) {
     const double seconds = double(info.frames) / info.samplerate;
     EXPECT_GE(seconds, 0.1) << name;
     EXPECT_LE(seconds, 2.0) << name;
-    float peak = 0;
-    for (float s : samples) peak = std::max(peak, std::fabs(s));
-    EXPECT_GT(peak, 0.5f) << name;  // about -2 dBFS
-    EXPECT_LT(peak, 0.95f) << name;
   }
 }
 

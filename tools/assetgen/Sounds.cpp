@@ -14,36 +14,6 @@ namespace {
 constexpr double kRate = kSoundRate;
 constexpr double kTwoPi = 6.283185307179586;
 
-// A sound under construction: a buffer of samples we add voices into.
-class Mix {
- public:
-  explicit Mix(double seconds) : samples_(static_cast<size_t>(seconds * kRate), 0.0f) {}
-  size_t Size() const { return samples_.size(); }
-  void Add(size_t i, double v) {
-    if (i < samples_.size()) samples_[i] += static_cast<float>(v);
-  }
-  std::vector<float> Finish() {
-    // Remove any offset, fade the last milliseconds and set the peak to -2 dBFS.
-    double mean = 0;
-    for (float s : samples_) mean += s;
-    mean /= static_cast<double>(samples_.size());
-    float peak = 0;
-    for (float& s : samples_) {
-      s = static_cast<float>(s - mean);
-      peak = std::max(peak, std::fabs(s));
-    }
-    const size_t fade = static_cast<size_t>(0.006 * kRate);
-    for (size_t i = 0; i < fade && i < samples_.size(); ++i)
-      samples_[samples_.size() - 1 - i] *= static_cast<float>(i) / fade;
-    const float gain = peak > 0 ? 0.794f / peak : 0.0f;
-    for (float& s : samples_) s *= gain;
-    return samples_;
-  }
-
- private:
-  std::vector<float> samples_;
-};
-
 // White noise from a fixed seed, so the files are the same on every build.
 class Noise {
  public:
@@ -56,11 +26,13 @@ class Noise {
   uint32_t state_ = 0x2545F491u;
 };
 
-// A biquad filter (lowpass, highpass or bandpass) after the usual cookbook formulas.
+// A biquad filter: lowpass, highpass or bandpass after the usual cookbook
+// formulas, or any other from its coefficients (a0 taken as 1).
 class Filter {
  public:
   enum Kind { Low, High, Band };
   Filter(Kind kind, double frequency, double q) { Set(kind, frequency, q); }
+  Filter(double b0, double b1, double b2, double a1, double a2) : b0_(b0), b1_(b1), b2_(b2), a1_(a1), a2_(a2) {}
   void Set(Kind kind, double frequency, double q) {
     const double w = kTwoPi * frequency / kRate, alpha = std::sin(w) / (2 * q), c = std::cos(w);
     double b0, b1, b2;
@@ -79,6 +51,95 @@ class Filter {
  private:
   double b0_ = 0, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0, x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
+
+// A sound under construction: a buffer of samples we add voices into.
+class Mix {
+ public:
+  explicit Mix(double seconds) : samples_(static_cast<size_t>(seconds * kRate), 0.0f) {}
+  size_t Size() const { return samples_.size(); }
+  void Add(size_t i, double v) {
+    if (i < samples_.size()) samples_[i] += static_cast<float>(v);
+  }
+  // Runs the whole sound through a filter, e.g. to soften the top of its noise.
+  void Apply(Filter filter) {
+    for (float& s : samples_) s = static_cast<float>(filter.Run(s));
+  }
+  // Removes any offset, then leads in over 1 ms from zero and fades the last
+  // 10 ms to zero, so neither end clicks. The tail faded here is meant to be
+  // quiet already: each sound is long enough to die away on its own. The
+  // level is set afterwards, by loudness.
+  std::vector<float> Finish() {
+    double mean = 0;
+    for (float s : samples_) mean += s;
+    mean /= static_cast<double>(samples_.size());
+    for (float& s : samples_) s = static_cast<float>(s - mean);
+    const size_t lead = static_cast<size_t>(0.001 * kRate), fade = static_cast<size_t>(0.010 * kRate);
+    for (size_t i = 0; i < lead && i < samples_.size(); ++i) samples_[i] *= static_cast<float>(i) / lead;
+    for (size_t i = 0; i < fade && i < samples_.size(); ++i) {
+      const float gain = static_cast<float>(i) / fade;
+      samples_[samples_.size() - 1 - i] *= gain * gain;
+    }
+    return samples_;
+  }
+
+ private:
+  std::vector<float> samples_;
+};
+
+// K-weighting's two stages at our rate: the high shelf of about +4 dB above
+// 1.7 kHz that models the head, and the high-pass at 38 Hz. These are the
+// analogue prototypes behind the 48 kHz coefficients of ITU-R BS.1770-4,
+// taken to our rate by the bilinear transform.
+std::array<Filter, 2> KWeighting() {
+  const double gain = std::pow(10.0, 3.999843853973347 / 20), band = std::pow(gain, 0.4996667741545416);
+  const double shelfQ = 0.7071752369554196, highQ = 0.5003270373238773;
+  const double k = std::tan(kTwoPi / 2 * 1681.974450955533 / kRate), d = 1 + k / shelfQ + k * k;
+  const double h = std::tan(kTwoPi / 2 * 38.13547087602444 / kRate), e = 1 + h / highQ + h * h;
+  return {Filter((gain + band * k / shelfQ + k * k) / d, 2 * (k * k - gain) / d, (gain - band * k / shelfQ + k * k) / d,
+                 2 * (k * k - 1) / d, (1 - k / shelfQ + k * k) / d),
+          Filter(1, -2, 1, 2 * (h * h - 1) / e, (1 - h / highQ + h * h) / e)};
+}
+
+// Integrated loudness in LUFS after ITU-R BS.1770-4: the mean square of the
+// K-weighted sound over 400 ms blocks overlapping by 75 %, gated absolutely at
+// -70 LUFS and then 10 LU below the level of the blocks that passed. An
+// effect shorter than one block is measured as one block spanning it whole.
+double Loudness(const std::vector<float>& samples) {
+  std::array<Filter, 2> weighting = KWeighting();
+  std::vector<double> squares;
+  for (float s : samples) {
+    const double v = weighting[1].Run(weighting[0].Run(s));
+    squares.push_back(v * v);
+  }
+  const size_t block = static_cast<size_t>(0.4 * kRate), step = block / 4;
+  std::vector<double> blocks;
+  for (size_t from = 0; from == 0 || from + block <= squares.size(); from += step) {
+    const size_t to = std::min(from + block, squares.size());
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += squares[i];
+    blocks.push_back(sum / static_cast<double>(to - from));
+  }
+  auto level = [](double meanSquare) { return -0.691 + 10 * std::log10(meanSquare); };
+  auto gated = [&](double gate) {
+    double sum = 0;
+    int count = 0;
+    for (double z : blocks)
+      if (level(z) > gate) sum += z, ++count;
+    return count > 0 ? sum / count : 0.0;
+  };
+  return level(gated(std::max(-70.0, level(gated(-70)) - 10)));
+}
+
+// Scales a finished sound to a loudness, but never past a peak of -1 dBFS:
+// a target that would need more is left short (and the asset tests say so).
+std::vector<float> AtLoudness(std::vector<float> samples, double target) {
+  float peak = 0;
+  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  if (peak == 0) return samples;
+  const double gain = std::min(std::pow(10.0, (target - Loudness(samples)) / 20), 0.89 / peak);
+  for (float& s : samples) s = static_cast<float>(s * gain);
+  return samples;
+}
 
 size_t At(double seconds) { return static_cast<size_t>(seconds * kRate); }
 
@@ -162,8 +223,10 @@ std::vector<float> Steam() {
   Mix mix(0.75);
   Noise noise;
   Burst(mix, noise, 0.0, 1.0, 0.02, 0.14, Filter(Filter::Band, 1100, 0.6));
-  Burst(mix, noise, 0.0, 0.5, 0.04, 0.2, Filter(Filter::High, 3500, 0.7));
+  Burst(mix, noise, 0.0, 0.5, 0.04, 0.2, Filter(Filter::Band, 2600, 0.8));
   Burst(mix, noise, 0.0, 0.6, 0.005, 0.05, Filter(Filter::Low, 300, 0.7));
+  // Heard at every departure: a soft hiss, its top rolled off, not a sizzle.
+  mix.Apply(Filter(Filter::Low, 3500, 0.7));
   return mix.Finish();
 }
 
@@ -184,7 +247,8 @@ std::vector<float> Alarm() {
     const double t = i / kRate;
     const double sweep = std::fabs(std::fmod(t / 0.8, 1.0) * 2 - 1);  // 1 -> 0 -> 1 per cycle
     phase += kTwoPi * (650 + 500 * (1 - sweep)) / kRate;
-    const double v = std::sin(phase) + std::sin(3 * phase) / 3 + std::sin(5 * phase) / 6;
+    // Odd harmonics make it a siren; kept low enough not to rasp.
+    const double v = std::sin(phase) + std::sin(3 * phase) / 4 + std::sin(5 * phase) / 10;
     const double envelope = std::min({1.0, t / 0.03, (1.6 - t) / 0.08});
     mix.Add(i, envelope * v);
   }
@@ -207,7 +271,7 @@ std::vector<float> Engineering() {
 }
 
 std::vector<float> Dinky() {
-  Mix mix(1.0);
+  Mix mix(1.2);
   for (double start : {0.0, 0.17})
     Strike(mix, start, 1.0, {1760, 3520, 4858, 7163}, {1, 0.45, 0.4, 0.15}, {0.22, 0.14, 0.1, 0.05});
   return mix.Finish();
@@ -216,14 +280,16 @@ std::vector<float> Dinky() {
 std::vector<float> Reverse() {
   Mix mix(0.9);
   Noise noise;
-  // The reversing lever engages, then the engine chuffs backwards.
-  Strike(mix, 0.0, 0.6, {520, 1340, 2210}, {1, 0.5, 0.3}, {0.04, 0.03, 0.02});
+  // The reversing lever engages, then the engine chuffs backwards, the
+  // chuffs' hiss kept soft.
+  Strike(mix, 0.0, 0.5, {520, 1340, 2210}, {1, 0.5, 0.3}, {0.04, 0.03, 0.02});
   const double times[] = {0.12, 0.31, 0.48, 0.64};
   const double level[] = {1.0, 0.85, 0.75, 0.65};
   for (int k = 0; k < 4; ++k) {
     Burst(mix, noise, times[k], level[k], 0.012, 0.045, Filter(Filter::Band, 750, 0.9));
-    Burst(mix, noise, times[k], 0.3 * level[k], 0.01, 0.03, Filter(Filter::High, 3000, 0.7));
+    Burst(mix, noise, times[k], 0.3 * level[k], 0.01, 0.03, Filter(Filter::Band, 2200, 0.8));
   }
+  mix.Apply(Filter(Filter::Low, 3500, 0.7));
   return mix.Finish();
 }
 
@@ -231,7 +297,7 @@ std::vector<float> Blowup() {
   Mix mix(1.8);
   Noise noise;
   // The crack...
-  Burst(mix, noise, 0.0, 1.0, 0.0005, 0.02, Filter(Filter::High, 400, 0.7));
+  Burst(mix, noise, 0.0, 0.8, 0.0005, 0.02, Filter(Filter::High, 400, 0.7));
   // ...the blast, darkening as it dies away...
   Filter low(Filter::Low, 4000, 0.8);
   for (size_t i = 0; i < mix.Size(); ++i) {
@@ -254,7 +320,7 @@ std::vector<float> Blowup() {
 }
 
 std::vector<float> Repair() {
-  Mix mix(0.7);
+  Mix mix(0.8);
   Noise noise;
   for (int k = 0; k < 13; ++k) {
     const double start = 0.036 * k;
@@ -268,7 +334,7 @@ std::vector<float> Repair() {
 }
 
 std::vector<float> Chacha() {
-  Mix mix(1.3);
+  Mix mix(1.7);
   Noise noise;
   auto note = [&](double start, double frequency, double amplitude, double decay) {
     Strike(mix, start, amplitude, {frequency, frequency * 2, frequency * 4}, {1, 0.25, 0.08},
@@ -281,7 +347,8 @@ std::vector<float> Chacha() {
     for (double f : {1046.5, 1318.5, 1568.0}) note(start, f, 0.45, 0.08);
     Burst(mix, noise, start, 0.25, 0.002, 0.03, Filter(Filter::High, 5000, 0.7));
   }
-  for (double f : {1046.5, 1318.5, 1568.0, 2093.0}) note(0.80, f, 0.45, 0.3);
+  // The last chord rings out well before the end.
+  for (double f : {1046.5, 1318.5, 1568.0, 2093.0}) note(0.80, f, 0.45, 0.22);
   Burst(mix, noise, 0.80, 0.25, 0.002, 0.05, Filter(Filter::High, 5000, 0.7));
   return mix.Finish();
 }
@@ -295,14 +362,29 @@ const std::array<const char*, 12>& SoundNames() {
   return kNames;
 }
 
+// Loudness by role, in LUFS. The ordinary effects share one level; the
+// warning of a runaway train stands a little above them, and a crash is
+// never drowned out by the ordinary sounds around it. The common level is the
+// highest round figure at which every effect keeps its peak below -1 dBFS:
+// the sharpest attacks (build, reverse, the crash) peak about 20 dB above
+// their loudness.
+constexpr double kOrdinary = -23.0;
+constexpr double kWarning = kOrdinary + 2.5;
+constexpr double kCrash = kOrdinary + 1.0;
+
 std::vector<float> SynthesiseSound(const std::string& name) {
-  static const std::pair<const char*, std::function<std::vector<float>()>> kMakers[] = {
-      {"build", Build},     {"switch", Switch},   {"check", Check},
-      {"steam", Steam},     {"horn", Horn},       {"alarm", Alarm},
-      {"engineering", Engineering}, {"dinky", Dinky}, {"reverse", Reverse},
-      {"blowup", Blowup},   {"repair", Repair},   {"chacha", Chacha}};
-  for (const auto& [key, make] : kMakers)
-    if (name == key) return make();
+  struct Maker {
+    const char* name;
+    std::function<std::vector<float>()> make;
+    double loudness;
+  };
+  static const Maker kMakers[] = {
+      {"build", Build, kOrdinary},          {"switch", Switch, kOrdinary},  {"check", Check, kOrdinary},
+      {"steam", Steam, kOrdinary},          {"horn", Horn, kOrdinary},      {"alarm", Alarm, kWarning},
+      {"engineering", Engineering, kOrdinary}, {"dinky", Dinky, kOrdinary}, {"reverse", Reverse, kOrdinary},
+      {"blowup", Blowup, kCrash},           {"repair", Repair, kOrdinary},  {"chacha", Chacha, kOrdinary}};
+  for (const Maker& maker : kMakers)
+    if (name == maker.name) return AtLoudness(maker.make(), maker.loudness);
   return {};
 }
 

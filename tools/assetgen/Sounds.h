@@ -10,7 +10,8 @@ inline constexpr int kSoundRate = 25000;
 // The sound names the game plays, exactly as they are used in file names.
 const std::array<const char*, 12>& SoundNames();
 
-// The samples (-1..1, peak at about -2 dBFS) of a named effect; empty for an
+// The samples (-1..1) of a named effect, set to the loudness of its role
+// with the peak below -1 dBFS, starting and ending at zero; empty for an
 // unknown name.
 std::vector<float> SynthesiseSound(const std::string& name);
 
