@@ -36,7 +36,9 @@ TEST(AssetFiles, EveryRunTimePictureExistsWithItsSize) {
   for (int destination = 0; destination <= 7; ++destination)
     for (int index = 0; index < 24; ++index)
       cases.push_back({QString::asprintf("/pic/loco/%d%02d.gif", destination, index), {31, 31}});
-  ASSERT_EQ(cases.size(), 4u + 6u + 192u);
+  // The guide's picture of the eight kinds of train.
+  cases.push_back({"/doc/kinds.png", {768, 170}});
+  ASSERT_EQ(cases.size(), 4u + 6u + 192u + 1u);
   for (const auto& c : cases) {
     const QImage image = Load(c.path);
     ASSERT_FALSE(image.isNull()) << c.path.toStdString();

@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include "art/Art.h"
+#include "core/GameState.h"
+#include "towns/Towns.h"
 
 namespace {
 
@@ -129,7 +131,33 @@ QImage Screens() {
 
 }  // namespace
 
+QImage KindsPicture() {
+  // One column per kind: the train facing right, twice its size, and for
+  // towns 1..6 the town's station with the same colour and mark, then the
+  // kind's name (a town's name is the one it has on the board).
+  constexpr int kColumn = 96, kHeight = 170;
+  GameState names;
+  TownNames(names);
+  QImage picture(8 * kColumn, kHeight, QImage::Format_RGB32);
+  picture.fill(kBoard);
+  QPainter p(&picture);
+  p.setPen(kCaption);
+  p.setFont(CaptionFont(11));
+  for (int kind = 0; kind <= 7; ++kind) {
+    const int left = kind * kColumn;
+    p.drawImage(left + (kColumn - 62) / 2, 6, Enlarge(DrawLoco(kind, 18), 2));
+    QString name = kind == kRunawayTrain ? QStringLiteral("runaway")
+                   : kind == kRepairTrain ? QStringLiteral("repair")
+                                          : QString::fromStdString(names.Towns[kind].Name);
+    if (kind >= 1 && kind <= 6)
+      p.drawImage(left + (kColumn - 90) / 2, 76, DrawTownPicture(kind).copy(0, 86, 90, 64));
+    p.drawText(QRect(left, kHeight - 22, kColumn, 18), Qt::AlignCenter, name);
+  }
+  return picture;
+}
+
 bool WriteContactSheets(const std::string& folder) {
   return Save(Locos(), folder, "locos.png") && Save(LocoCloseUp(), folder, "locos-closeup.png") && Save(Towns(), folder, "towns.png") &&
-         Save(Sheets(), folder, "sheets.png") && Save(Screens(), folder, "screens.png");
+         Save(Sheets(), folder, "sheets.png") && Save(Screens(), folder, "screens.png") &&
+         Save(KindsPicture(), folder, "kinds.png");
 }

@@ -1,7 +1,7 @@
 // assetgen: draws the picture files and synthesises the sound files that lie
 // beside the program.
 //
-//   assetgen <programFolder>           writes pic/ and wav/ (never dat/)
+//   assetgen <programFolder>           writes pic/, wav/ and doc/kinds.png (never dat/)
 //   assetgen --contact-sheets <folder> writes overview PNGs of all the art
 #include <QGuiApplication>
 #include <QImage>
@@ -43,6 +43,12 @@ bool WritePictures(const fs::path& program) {
   ok = WritePicture(DrawPauseButton(true), pic / "pause1.gif") && ok;
   ok = WritePicture(DrawSoundButton(false), pic / "sound0.gif") && ok;
   ok = WritePicture(DrawSoundButton(true), pic / "sound1.gif") && ok;
+  // The guide's picture of the kinds of train, drawn from the same art.
+  fs::create_directories(program / "doc", error);
+  if (!KindsPicture().save(QString::fromStdString((program / "doc" / "kinds.png").string()), "PNG")) {
+    std::fprintf(stderr, "assetgen: cannot write %s\n", (program / "doc" / "kinds.png").c_str());
+    ok = false;
+  }
   return ok;
 }
 
