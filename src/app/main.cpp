@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "ui/GameApp.h"
+#include "ui/ProgramPlaces.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -12,7 +13,8 @@ int main(int argc, char** argv) {
   // The program ends through Exit; closing the main window leaves the front screen.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  GameApp game(QCoreApplication::applicationDirPath().toStdString());
+  const ProgramPlaces places = FindProgramPlaces(QCoreApplication::applicationDirPath(), UserDataFolder());
+  GameApp game(places.programFolder, places.playerFolder);
   game.Start();
   return QApplication::exec();
 }

@@ -69,6 +69,10 @@ QImage DrawPauseButton(bool paused);
 // 32 x 42 sound button: off (false) or on (true).
 QImage DrawSoundButton(bool on);
 
+// size x size icon of the game (the window's and the desktop's), on a
+// transparent background with soft edges.
+QImage DrawIcon(int size);
+
 // --- shared looks -------------------------------------------------------------
 
 // The colour of trains bound for destination 0..7 and of town 1..6.

@@ -26,9 +26,13 @@ struct Game {
   GameState state;
   Screen* screen = nullptr;
   SoundSink* sound = nullptr;
-  // The folder holding the program, with pic/, wav/ and dat/ beside it; no
-  // trailing separator.
+  // The folder holding the game's own files (pic/, wav/, doc/ and the
+  // shipped dat/); no trailing separator.
   std::string programFolder;
+  // The folder whose dat/ holds the player's score and settings files: the
+  // program folder for a portable copy, the player's data folder for an
+  // installed one. Empty means the program folder.
+  std::string playerFolder;
   std::function<Date()> today;
   // Seconds since midnight, for seeding the generator at each new game.
   std::function<uint32_t()> secondsSinceMidnight;
@@ -48,4 +52,6 @@ struct Game {
     if (sound) sound->PlaySoundEffect(name);
   }
   std::string Path(std::string_view relative) const { return programFolder + "/" + std::string(relative); }
+  const std::string& PlayerFolder() const { return playerFolder.empty() ? programFolder : playerFolder; }
+  std::string PlayerPath(std::string_view relative) const { return PlayerFolder() + "/" + std::string(relative); }
 };

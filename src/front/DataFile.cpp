@@ -97,20 +97,20 @@ bool WriteDataFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 void SaveDataFile(Game& g, std::string_view relative, std::string_view bytes) {
-  if (WriteDataFileAtomically(g.Path(relative), bytes)) return;
+  if (WriteDataFileAtomically(g.PlayerPath(relative), bytes)) return;
   if (g.toldCannotSave) return;  // once a run is enough
   g.toldCannotSave = true;
   if (g.screen)
     g.screen->Notice(
-        "Tollivar cannot write to its data folder (" + g.Path("dat") +
+        "Tollivar cannot write to its data folder (" + g.PlayerPath("dat") +
         "), so your scores and your name will not be kept after you quit. "
         "You can still play as usual.");
 }
 
-void RemoveStaleTemporaryFiles(const std::string& programFolder) {
+void RemoveStaleTemporaryFiles(const std::string& folder) {
   std::error_code ec;
   const auto now = fs::file_time_type::clock::now();
-  for (const fs::directory_entry& e : fs::directory_iterator(fs::path(programFolder) / "dat", ec)) {
+  for (const fs::directory_entry& e : fs::directory_iterator(fs::path(folder) / "dat", ec)) {
     std::error_code entryError;
     if (!e.is_regular_file(entryError) || !IsOurTemporary(e.path().filename().string())) continue;
     const auto written = e.last_write_time(entryError);
@@ -120,13 +120,13 @@ void RemoveStaleTemporaryFiles(const std::string& programFolder) {
 
 bool DataFileHoldsSomething(const Game& g, std::string_view relative) {
   std::error_code ec;
-  const fs::path path(g.Path(relative));
+  const fs::path path(g.PlayerPath(relative));
   return fs::is_regular_file(path, ec) && fs::file_size(path, ec) > 0 && !ec;
 }
 
 bool KeepDamagedFile(Game& g, std::string_view relative) {
   std::error_code ec;
-  const std::string path = g.Path(relative);
+  const std::string path = g.PlayerPath(relative);
   const std::string aside = path + ".bad";
   // Copied whole through a temporary of its own, so an older copy is only
   // replaced by a complete one.

@@ -1,5 +1,5 @@
 #pragma once
-// Reading and writing the two small data files beside the program (the
+// Reading and writing the two small data files in the player's folder (the
 // score file and the settings file). Both are written whole, in binary mode,
 // and replaced atomically so that a crash or a full disk during a save
 // leaves the old file whole.
@@ -9,7 +9,7 @@
 
 #include "core/Game.h"
 
-// Relative paths of the data files inside the program's folder.
+// Paths of the data files relative to the player's folder (Game::PlayerPath).
 inline constexpr std::string_view kScoreFile = "dat/score.dat";
 inline constexpr std::string_view kSettingsFile = "dat/config.dat";
 
@@ -23,10 +23,10 @@ std::optional<std::string> ReadDataFile(const std::string& path);
 // file is then untouched and no temporary file is left behind.
 bool WriteDataFileAtomically(const std::string& path, std::string_view bytes);
 
-// Removes the temporary files that saves cut short left in the program's
-// dat/ folder (only the game's own, and only stale ones: another copy of the
-// game may be saving right now).
-void RemoveStaleTemporaryFiles(const std::string& programFolder);
+// Removes the temporary files that saves cut short left in `folder`/dat
+// (only the game's own, and only stale ones: another copy of the game may be
+// saving right now).
+void RemoveStaleTemporaryFiles(const std::string& folder);
 
 // Whether a data file is there and not empty.
 bool DataFileHoldsSomething(const Game& g, std::string_view relative);
@@ -35,7 +35,7 @@ bool DataFileHoldsSomething(const Game& g, std::string_view relative);
 // copy is there.
 bool KeepDamagedFile(Game& g, std::string_view relative);
 
-// Writes a data file of the program's folder. When it cannot be written the
+// Writes a data file of the player's folder. When it cannot be written the
 // player is told once per run that scores and settings cannot be saved; the
 // game goes on either way.
 void SaveDataFile(Game& g, std::string_view relative, std::string_view bytes);

@@ -133,7 +133,7 @@ bool ParseScoreFile(std::string_view text, ScoreRows& rows) {
 
 void LoadScores(Game& g) {
   ScoreRows& rows = g.state.ScoreTable;
-  const auto text = ReadDataFile(g.Path(kScoreFile));
+  const auto text = ReadDataFile(g.PlayerPath(kScoreFile));
   if (text && ParseScoreFile(*text, rows)) return;
   rows = DefaultScoreTable();
   // A score file that is there but cannot be read would be replaced by the
@@ -141,8 +141,8 @@ void LoadScores(Game& g) {
   if (!DataFileHoldsSomething(g, kScoreFile) || !KeepDamagedFile(g, kScoreFile)) return;
   if (g.toldScoreFileKept || !g.screen) return;
   g.toldScoreFileKept = true;
-  g.screen->Notice("Tollivar could not read its table of best scores (" + g.Path(kScoreFile) +
-                   "), so the usual table takes its place. The old file is kept as " + g.Path(kScoreFile) +
+  g.screen->Notice("Tollivar could not read its table of best scores (" + g.PlayerPath(kScoreFile) +
+                   "), so the usual table takes its place. The old file is kept as " + g.PlayerPath(kScoreFile) +
                    ".bad.");
 }
 

@@ -100,7 +100,7 @@ bool LooksLikeSettings(std::string_view text) {
 }  // namespace
 
 void LoadSettings(Game& g) {
-  const auto text = ReadDataFile(g.Path(kSettingsFile));
+  const auto text = ReadDataFile(g.PlayerPath(kSettingsFile));
   if (DataFileHoldsSomething(g, kSettingsFile) && !(text && LooksLikeSettings(*text)))
     KeepDamagedFile(g, kSettingsFile);
   // No file yet (first run) or nothing in it: a new player with sound on.

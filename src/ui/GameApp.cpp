@@ -17,10 +17,11 @@ namespace {
 constexpr int kPictureCacheKilobytes = 1024;
 }  // namespace
 
-GameApp::GameApp(std::string programFolder) {
+GameApp::GameApp(std::string programFolder, std::string playerFolder) {
   QPixmapCache::setCacheLimit(kPictureCacheKilobytes);
   ConnectFlow(game_);
   game_.programFolder = std::move(programFolder);
+  game_.playerFolder = std::move(playerFolder);
   game_.today = [] {
     const QDate d = QDate::currentDate();
     return Date{d.day(), d.month(), d.year()};
@@ -39,7 +40,7 @@ GameApp::~GameApp() {
 }
 
 void GameApp::Start() {
-  RemoveStaleTemporaryFiles(game_.programFolder);
+  RemoveStaleTemporaryFiles(game_.PlayerFolder());
   screen_->BuildMainWindow();
   NewGameSequence(game_);
 }

@@ -11,8 +11,10 @@ class SoundEffects;
 
 class GameApp {
  public:
-  // programFolder: where pic/, wav/ and dat/ lie (the executable's folder).
-  explicit GameApp(std::string programFolder);
+  // programFolder: where pic/, wav/, doc/ and the shipped dat/ lie;
+  // playerFolder: whose dat/ holds the player's files (empty: the program
+  // folder's own).
+  explicit GameApp(std::string programFolder, std::string playerFolder = {});
   ~GameApp();
 
   // Opens the main window, whose new-game sequence opens the front screen.
