@@ -1,7 +1,7 @@
 // assetgen: draws the picture files and synthesises the sound files that lie
 // beside the program.
 //
-//   assetgen <programFolder>           writes pic/, wav/ and doc/kinds.png (never dat/)
+//   assetgen <programFolder>           writes pic/, wav/, icons/ and doc/kinds.png (never dat/)
 //   assetgen --contact-sheets <folder> writes overview PNGs of all the art
 #include <QGuiApplication>
 #include <QImage>
@@ -43,6 +43,16 @@ bool WritePictures(const fs::path& program) {
   ok = WritePicture(DrawPauseButton(true), pic / "pause1.gif") && ok;
   ok = WritePicture(DrawSoundButton(false), pic / "sound0.gif") && ok;
   ok = WritePicture(DrawSoundButton(true), pic / "sound1.gif") && ok;
+  // The desktop's icons, in the hicolor theme's sizes.
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+    const fs::path folder = program / "icons" / "hicolor" / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
+    fs::create_directories(folder, error);
+    const fs::path path = folder / "org.tollivar.Tollivar.png";
+    if (!DrawIcon(size).save(QString::fromStdString(path.string()), "PNG")) {
+      std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+      ok = false;
+    }
+  }
   // The guide's picture of the kinds of train, drawn from the same art.
   fs::create_directories(program / "doc", error);
   if (!KindsPicture().save(QString::fromStdString((program / "doc" / "kinds.png").string()), "PNG")) {
