@@ -77,3 +77,10 @@ void AboutClick(Game& g) {
     g.ui().Notice("Tollivar could not open its guide in a browser here. The guide is the page\n" +
                   g.Path("doc/index.html"));
 }
+
+void QuitGame(Game& g) {
+  const GameState& s = g.state;
+  const bool gameOnBoard = !s.GameEnded && (s.ClocksRunning || s.Paused);
+  if (g.ui().MainWindowOpen() && gameOnBoard) MainWindowClosing(g);
+  ExitClick(g);
+}

@@ -16,6 +16,11 @@ void BackClick(Game& g);
 void ExitClick(Game& g);
 void AboutClick(Game& g);
 
+// The quit key: a game on the board that has not ended ends as it does when
+// the player closes its window (its score entered and saved), then the
+// program ends as Exit ends it.
+void QuitGame(Game& g);
+
 // Address of the About page that lies beside the program ("doc/index.html"),
 // as a file URL with unsafe characters of the folder percent-encoded.
 std::string AboutPageUrl(const Game& g);

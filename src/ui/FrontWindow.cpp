@@ -5,6 +5,7 @@
 #include "flow/FrontButtons.h"
 #include "front/FrontScreen.h"
 #include "front/ScoreTable.h"
+#include "ui/AccessibleNames.h"
 #include "ui/NameBox.h"
 #include "ui/SpriteStore.h"
 
@@ -128,6 +129,7 @@ void FrontWindow::CreateElement(FrontControl array, int index) {
   if (auto old = elements_.find({array, index}); old != elements_.end()) old->second->deleteLater();
   ClickLabel* e = it->second->CloneHidden(this);
   e->setObjectName(QString("%1_%2").arg(ControlName(array)).arg(index));
+  NameElement(e, array, index);
   elements_[{array, index}] = e;
 }
 

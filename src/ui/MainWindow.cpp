@@ -12,6 +12,7 @@
 #include "towns/Towns.h"
 #include "track/Building.h"
 #include "track/Switches.h"
+#include "ui/AccessibleNames.h"
 #include "ui/SpriteStore.h"
 
 int TemplateIndex(MainControl array) {
@@ -220,6 +221,7 @@ void MainWindow::CreateElement(MainControl array, int index) {
   ClickLabel* e = it->second->CloneHidden(board_);
   e->setObjectName(QString("%1_%2").arg(ControlName(array)).arg(index));
   if (array == MainControl::lblTown) e->onClick = [this, index] { TownNameClick(game_, index); };
+  NameElement(e, array, index);
   elements_[{array, index}] = e;
   hilite_->raise();  // the preview lies above every picture and label of the board
 }

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "ui/AccessibleNames.h"
+#include "ui/Keys.h"
 #include "ui/SpriteStore.h"
 
 namespace {
@@ -180,6 +182,8 @@ void QtScreen::BuildMainWindow() {
   }
   auto* m = new MainWindow(game_);
   m->setAttribute(Qt::WA_DeleteOnClose);
+  AddMainWindowKeys(*m, game_);
+  NameMainWindowControls(*m);
   m->onPlaced = [this] { CentreFrontScreen(); };
   main_ = m;
 }
@@ -208,6 +212,8 @@ void QtScreen::CreateFrontScreen() {
   }
   auto* f = new FrontWindow(game_);
   f->setAttribute(Qt::WA_DeleteOnClose);
+  AddFrontScreenKeys(*f, game_);
+  NameFrontScreenControls(*f);
   front_ = f;
 }
 
