@@ -46,6 +46,7 @@ class NullScreen : public Screen {
   std::string Text(FrontControl, int) const override { return {}; }
   void SetBackColour(FrontControl, int, Rgb) override {}
   void SetVisible(FrontControl, int, bool) override {}
+  bool Visible(FrontControl, int) const override { return false; }
   void Move(FrontControl, int, int, int) override {}
   void CreateElement(FrontControl, int) override {}
   void FocusFirst() override {}

@@ -104,6 +104,8 @@ class Screen {
   virtual std::string Text(FrontControl c, int index) const = 0;
   virtual void SetBackColour(FrontControl c, int index, Rgb colour) = 0;
   virtual void SetVisible(FrontControl c, int index, bool visible) = 0;
+  // Whether the control is set to show (false when it does not exist).
+  virtual bool Visible(FrontControl c, int index) const = 0;
   virtual void Move(FrontControl c, int index, int left, int top) = 0;
   virtual void CreateElement(FrontControl array, int index) = 0;
   // Gives keyboard focus to the first visible control of the focus order.

@@ -279,6 +279,12 @@ void QtScreen::SetVisible(FrontControl c, int index, bool visible) {
   if (QWidget* w = front_->Control(c, index)) w->setVisible(visible);
 }
 
+bool QtScreen::Visible(FrontControl c, int index) const {
+  if (!front_) return false;
+  QWidget* w = front_->Control(c, index);
+  return w && !w->isHidden();
+}
+
 void QtScreen::Move(FrontControl c, int index, int left, int top) {
   if (!front_) return;
   if (QWidget* w = front_->Control(c, index)) w->move(left, top);

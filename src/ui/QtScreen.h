@@ -23,6 +23,7 @@ class QtScreen : public Screen {
   Rgb TextColour(MainControl c, int index) const override;
   void SetVisible(MainControl c, int index, bool visible) override;
   bool Visible(MainControl c, int index) const override;
+  bool Visible(FrontControl c, int index) const override;
   void Move(MainControl c, int index, int left, int top) override;
   void SetEnabled(MainControl c, bool enabled) override;
   void SetToolTip(MainControl c, int index, std::string_view text) override;

@@ -1,12 +1,14 @@
 // The game as a player meets it: its own windows under a real window
 // manager, real pointer input, and the pixels that reach the screen.
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <vector>
 
 #include "GameOnDesktop.h"
+#include "TestFiles.h"
 
 using namespace e2e;
 
@@ -260,4 +262,35 @@ TEST_F(EndToEnd, ClickOnThePreviewBuildsWhereItStandsAfterARefusingJunction) {
   EXPECT_TRUE(WaitFor([&] { return ColourNear(MainShot(), arc, kRailColour); }))
       << "piece 4 was not laid in junction (0, 0)";
   EXPECT_TRUE(MainShot(right) == rightBefore) << "junction (1, 0) changed";
+}
+
+// The desktop shows the game's icon on its main window, and the game's keys
+// reach it through the window manager's focus: F1 and Enter on the front
+// screen, P and M on the board, and Ctrl+Q, which ends the game with its
+// score saved and leaves.
+TEST_F(EndToEnd, IconAndKeysOnADesktop) {
+  const std::vector<QSize> icons = MainWindowIconSizes();
+  EXPECT_NE(std::find(icons.begin(), icons.end(), QSize(32, 32)), icons.end()) << icons.size() << " icons";
+
+  ASSERT_TRUE(SettledWindow(kFrontSize)) << "the front screen did not appear";
+  PressKey("F1");
+  ASSERT_TRUE(WaitFor([&] { return ReadFile(folder() / "opened.txt").find("doc/index.html") != std::string::npos; }))
+      << "F1 did not open the guide";
+  Type("Kit");
+  PressKey("Return");
+  ASSERT_TRUE(WaitFor([&] { return !ClientOfSize(kFrontSize); })) << "Enter did not press Play";
+
+  ClickInMain(kVersion.center());  // the main window has the focus
+  for (const auto& [key, button] : {std::pair{"p", kPauseButton}, std::pair{"m", kSoundButton}}) {
+    const QImage before = MainShot(button);
+    PressKey(key);
+    EXPECT_TRUE(WaitFor([&] { return MainShot(button) != before; })) << key << " did not change its button";
+    PressKey(key);
+    EXPECT_TRUE(WaitFor([&] { return MainShot(button) == before; })) << key << " did not change its button back";
+  }
+
+  PressKey("q", true);
+  EXPECT_NE(WaitForGameToEnd().find("exited with status 0"), std::string::npos) << "Ctrl+Q did not end the program";
+  EXPECT_NE(ReadFile(folder() / "program/dat/config.dat").find("Kit"), std::string::npos);
+  EXPECT_FALSE(ReadFile(folder() / "program/dat/score.dat").empty()) << "the score file was not saved";
 }

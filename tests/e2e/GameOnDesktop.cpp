@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -37,6 +38,11 @@ std::string Describe(QRgb c) {
 }
 
 namespace {
+std::string SearchPath() {
+  const char* path = std::getenv("PATH");
+  return path ? path : "/usr/bin:/bin";
+}
+
 std::string Tail(const std::filesystem::path& file, size_t chars) {
   const std::string text = ReadFile(file);
   return text.size() > chars ? "..." + text.substr(text.size() - chars) : text;
@@ -48,12 +54,33 @@ void GameOnDesktop::SetUp() {
   char name[] = "/tmp/tollivar-e2e-XXXXXX";
   ASSERT_NE(mkdtemp(name), nullptr);
   folder_ = name;
+  // A home and run-time folder of its own, so nothing the game or Qt
+  // writes lands in the tester's.
+  for (const char* sub : {"home", "runtime", "bin"}) fs::create_directories(folder_ / sub);
+  fs::permissions(folder_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+  // The desktop's opener is a stand-in that notes what it was asked to open.
+  {
+    std::FILE* opener = std::fopen((folder_ / "bin/xdg-open").c_str(), "w");
+    ASSERT_NE(opener, nullptr);
+    std::fprintf(opener, "#!/bin/sh\necho \"$1\" >> '%s'\n", (folder_ / "opened.txt").c_str());
+    std::fclose(opener);
+    fs::permissions(folder_ / "bin/xdg-open", fs::perms::owner_all);
+  }
+  program_ = PrepareProgram(folder_);
+  ASSERT_FALSE(HasFailure());
 
+  const std::string problem = desktop_.Start(folder_);
+  ASSERT_EQ(problem, "") << "the desktop did not start";
+  StartGame();
+}
+
+std::filesystem::path GameOnDesktop::PrepareProgram(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
   // The game finds its files beside its own executable, so a copy runs in a
   // folder of its own with the build's pictures, sounds and help; dat/
   // starts absent, so the defaults apply and the build's files stay as they are.
   const fs::path bin(TOLLIVAR_BIN_DIR);
-  const fs::path program = folder_ / "program";
+  const fs::path program = folder / "program";
   fs::create_directories(program);
   std::error_code ec;
   fs::create_hard_link(bin / "tollivar", program / "tollivar", ec);
@@ -61,28 +88,36 @@ void GameOnDesktop::SetUp() {
     ec.clear();
     fs::copy_file(bin / "tollivar", program / "tollivar", ec);
   }
-  ASSERT_FALSE(ec) << "cannot copy the game: " << ec.message();
+  EXPECT_FALSE(ec) << "cannot copy the game: " << ec.message();
   for (const char* sub : {"pic", "wav", "doc"}) fs::create_directory_symlink(bin / sub, program / sub);
-  // A home and run-time folder of its own, so nothing the game or Qt
-  // writes lands in the tester's.
-  for (const char* sub : {"home", "runtime"}) fs::create_directories(folder_ / sub);
-  fs::permissions(folder_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+  return program / "tollivar";
+}
 
-  const std::string problem = desktop_.Start(folder_);
-  ASSERT_EQ(problem, "") << "the desktop did not start";
-
-  ASSERT_TRUE(game_.Start({(program / "tollivar").string()},
+void GameOnDesktop::StartGame() {
+  ASSERT_TRUE(game_.Start({program_.string()},
                           EnvironmentWith({"DISPLAY=" + desktop_.DisplayName(), "QT_QPA_PLATFORM=xcb",
                                            "ALSOFT_DRIVERS=null", "HOME=" + (folder_ / "home").string(),
                                            "XDG_RUNTIME_DIR=" + (folder_ / "runtime").string(),
                                            "XDG_CONFIG_HOME=" + (folder_ / "home/config").string(),
                                            "XDG_DATA_HOME=" + (folder_ / "home/data").string(),
-                                           "XDG_CACHE_HOME=" + (folder_ / "home/cache").string()}),
-                          program, folder_ / "game.log"));
+                                           "XDG_CACHE_HOME=" + (folder_ / "home/cache").string(),
+                                           "PATH=" + (folder_ / "bin").string() + ":" + SearchPath()}),
+                          program_.parent_path(), folder_ / "game.log"));
 
   const auto m = SettledWindow(kMainClientSize);
   ASSERT_TRUE(m) << "the main window (client area 720 x 609) did not appear";
   main_ = m->area;
+  mainId_ = m->id;
+}
+
+std::string GameOnDesktop::WaitForGameToEnd() {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + kWait;
+  while (game_.Running()) {
+    if (Clock::now() > deadline) return "";
+    Pause(50);
+  }
+  return game_.HowEnded();
 }
 
 void GameOnDesktop::TearDown() {

@@ -29,6 +29,8 @@ constexpr QSize kFrontSize(454, 401);
 constexpr QRect kBoard(0, 0, 720, 545);
 constexpr QRect kPalette(333, 552, 53, 53);
 constexpr QRect kPauseButton(544, 552, 32, 42);
+constexpr QRect kSoundButton(576, 552, 32, 42);
+constexpr QRect kVersion(446, 581, 94, 12);
 // Where a click on the palette chooses each piece (palette coordinates).
 QPoint PaletteSpot(int piece);
 // The 180 x 180 square of junction (column, row).
@@ -43,6 +45,24 @@ class GameOnDesktop : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  // Makes the program to run in the test's folder and returns its
+  // executable: by default a portable copy of the build's game.
+  virtual std::filesystem::path PrepareProgram(const std::filesystem::path& folder);
+  // Starts the game (again) and waits for its main window to settle.
+  void StartGame();
+  // Waits until the game has ended by itself; returns how it ended, or an
+  // empty text if it still runs.
+  std::string WaitForGameToEnd();
+  // The test's folder: the program, home/ with the XDG data folder
+  // home/data, and opened.txt, where the desktop's opener (a stand-in)
+  // notes each address it is asked to open.
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // Keys, sent where the window manager has put the focus.
+  void PressKey(const std::string& keysym, bool control = false) { desktop_.PressKey(keysym, control); }
+  void Type(const std::string& text) { desktop_.Type(text); }
+  std::vector<QSize> MainWindowIconSizes() { return desktop_.IconSizes(mainId_); }
 
   // Polls `done` until it holds or `timeout` passes. Ends early, with a
   // failure that says why, if the game or the desktop has gone.
@@ -86,7 +106,9 @@ class GameOnDesktop : public ::testing::Test {
   std::filesystem::path folder_;
   XDesktop desktop_;
   ChildProcess game_;
+  std::filesystem::path program_;
   QRect main_;  // the main window's client area on the screen
+  XDesktop::WindowId mainId_ = 0;
   QImage paletteUnchosen_;
 };
 

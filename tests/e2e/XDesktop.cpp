@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -213,4 +214,51 @@ void XDesktop::Click(QPoint at) {
   Settle(50);
   XTestFakeButtonEvent(x_, 1, False, CurrentTime);
   XSync(x_, False);
+}
+
+void XDesktop::PressKey(const std::string& keysym, bool control) {
+  const KeyCode code = XKeysymToKeycode(x_, XStringToKeysym(keysym.c_str()));
+  const KeyCode ctrl = XKeysymToKeycode(x_, XK_Control_L);
+  if (control) XTestFakeKeyEvent(x_, ctrl, True, CurrentTime);
+  XTestFakeKeyEvent(x_, code, True, CurrentTime);
+  XSync(x_, False);
+  Settle(30);
+  XTestFakeKeyEvent(x_, code, False, CurrentTime);
+  if (control) XTestFakeKeyEvent(x_, ctrl, False, CurrentTime);
+  XSync(x_, False);
+  Settle(30);
+}
+
+void XDesktop::Type(const std::string& text) {
+  const KeyCode shift = XKeysymToKeycode(x_, XK_Shift_L);
+  for (char c : text) {
+    const bool upper = c >= 'A' && c <= 'Z';
+    const char lower[2] = {upper ? static_cast<char>(c - 'A' + 'a') : c, 0};
+    if (upper) XTestFakeKeyEvent(x_, shift, True, CurrentTime);
+    PressKey(lower);
+    if (upper) XTestFakeKeyEvent(x_, shift, False, CurrentTime);
+    XSync(x_, False);
+  }
+}
+
+std::vector<QSize> XDesktop::IconSizes(WindowId window) {
+  std::vector<QSize> sizes;
+  const Atom icon = XInternAtom(x_, "_NET_WM_ICON", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(x_, window, icon, 0, 1 << 22, False, XA_CARDINAL, &type, &format, &count, &after,
+                         &data) != Success || !data)
+    return sizes;
+  // Each icon: width, height, then width * height pixels (longs on the client side).
+  const auto* longs = reinterpret_cast<const unsigned long*>(data);
+  for (unsigned long i = 0; i + 2 <= count;) {
+    const unsigned long w = longs[i], h = longs[i + 1];
+    if (w == 0 || h == 0 || i + 2 + w * h > count) break;
+    sizes.emplace_back(static_cast<int>(w), static_cast<int>(h));
+    i += 2 + w * h;
+  }
+  XFree(data);
+  return sizes;
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,6 +52,15 @@ class XDesktop {
   void MovePointer(QPoint to);
   // Moves there, then presses and releases the left button.
   void Click(QPoint at);
+  // Presses and releases a key, named as X names it ("p", "Return", "F1"),
+  // with Control held down when asked; the key goes where the window
+  // manager has put the focus.
+  void PressKey(const std::string& keysym, bool control = false);
+  // Types letters and digits, one key each (capitals with Shift).
+  void Type(const std::string& text);
+
+  // The sizes of the icons a window offers the desktop (_NET_WM_ICON).
+  std::vector<QSize> IconSizes(WindowId window);
 
  private:
   bool WindowManagerReady();

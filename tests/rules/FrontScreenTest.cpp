@@ -117,6 +117,39 @@ TEST(FrontScreen, LeadsThroughARoundOfGames) {
   EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tZed\r\n[sound]\t\toff\r\n\r\n");
 }
 
+// The quit key leaves from wherever the player is: a game on the board ends
+// as closing its window ends it (its score entered and saved); the name is
+// taken from the menu's box where it shows, and otherwise kept as it is.
+TEST(FrontScreen, QuitKeyEndsTheGameKeepsTheNameAndLeaves) {
+  enum class Where { Playing, TableAfterGameOver, MenuWithTypedName };
+  for (Where where : {Where::Playing, Where::TableAfterGameOver, Where::MenuWithTypedName}) {
+    TempFolder folder;
+    FakeGame fg;
+    Game& g = fg.game;
+    g.programFolder = folder.path;
+    NewGameSequence(g);
+    fg.screen.F(FrontControl::txtName).text = "Ann";
+    PlayClick(g);
+    g.state.Score = 5000;
+    if (where != Where::Playing) EndGame(g);
+    if (where == Where::MenuWithTypedName) {
+      BackClick(g);
+      fg.screen.F(FrontControl::txtName).text = "Zed";
+    }
+    QuitGame(g);
+    const int w = static_cast<int>(where);
+    EXPECT_TRUE(fg.screen.ended) << w;
+    EXPECT_TRUE(g.state.GameEnded) << w;
+    EXPECT_EQ(g.state.Place, 1) << w;
+    ScoreRows rows;
+    ASSERT_TRUE(ParseScoreFile(ReadFile(folder.path / "dat/score.dat"), rows)) << w;
+    EXPECT_EQ(rows[1].score, 5000) << w;
+    EXPECT_EQ(rows[1].name, "Ann") << w;
+    const std::string name = where == Where::MenuWithTypedName ? "Zed" : "Ann";
+    EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\t" + name + "\r\n[sound]\t\ton\r\n\r\n") << w;
+  }
+}
+
 // The player closes the main window while the menu shows at start: Play
 // builds one new main window, and the calendar moves on by one month only.
 TEST(FrontScreen, PlayAfterMainWindowClosedBuildsOneNewGame) {

@@ -140,6 +140,10 @@ class FakeScreen : public Screen {
   }
   void SetBackColour(FrontControl c, int i, Rgb col) override { F(c, i).backColour = col; }
   void SetVisible(FrontControl c, int i, bool v) override { F(c, i).visible = v; }
+  bool Visible(FrontControl c, int i) const override {
+    auto it = front.find({c, i});
+    return it != front.end() && it->second.visible;
+  }
   void Move(FrontControl c, int i, int l, int t) override {
     F(c, i).left = l;
     F(c, i).top = t;

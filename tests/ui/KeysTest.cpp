@@ -132,7 +132,9 @@ TEST_F(Keys, ScreenReadersNameEveryControl) {
       const std::string what = w->objectName().toStdString();
       auto* label = dynamic_cast<ClickLabel*>(w);
       const bool usable = !label || label->onClick || !label->pixmap().isNull();
-      if (usable) EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << what;
+      if (usable) {
+        EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << what;
+      }
       EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << what;
     }
   }
