@@ -5,13 +5,16 @@ set -euo pipefail
 
 # OpenAL Soft opens ALSA or PulseAudio at run time: their libraries are only
 # recommended by it, so they are named here. The end-to-end tests run the
-# game on Xvfb under openbox and send it input through XTest.
+# game on Xvfb under openbox and send it input through XTest. The package
+# tests build the Debian package (dpkg-dev, file) and check it with the
+# desktop's and Debian's tools.
 TOLLIVAR_PACKAGES=(
   cmake g++ pkg-config ninja-build
   qt6-base-dev libopenal-dev libsndfile1-dev libgif-dev
   libasound2 libpulse0
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth openbox libx11-dev libxtst-dev
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 ensure_packages() {
