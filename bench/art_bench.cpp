@@ -1,6 +1,7 @@
 // How long the sprite store takes to draw what the front screen needs at
 // launch: the three sheets and the title picture. The game draws them at
 // first use, so this time sits between starting the program and seeing it.
+// Each runs at scale 1 and at 2 (the pictures for dense screens).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,35 +12,36 @@
 namespace {
 
 void BM_RailsSheet(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DrawRailsSheet());
+  for (auto _ : state) benchmark::DoNotOptimize(DrawRailsSheet(state.range(0)));
 }
-BENCHMARK(BM_RailsSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RailsSheet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchesSheet(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DrawSwitchesSheet());
+  for (auto _ : state) benchmark::DoNotOptimize(DrawSwitchesSheet(state.range(0)));
 }
-BENCHMARK(BM_SwitchesSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchesSheet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_ControlsSheet(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DrawControlsSheet());
+  for (auto _ : state) benchmark::DoNotOptimize(DrawControlsSheet(state.range(0)));
 }
-BENCHMARK(BM_ControlsSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ControlsSheet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_TitlePicture(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DrawTitlePicture());
+  for (auto _ : state) benchmark::DoNotOptimize(DrawTitlePicture(state.range(0)));
 }
-BENCHMARK(BM_TitlePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitlePicture)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Everything the first screen waits for, in one go.
 void BM_LaunchPictures(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(DrawRailsSheet());
-    benchmark::DoNotOptimize(DrawSwitchesSheet());
-    benchmark::DoNotOptimize(DrawControlsSheet());
-    benchmark::DoNotOptimize(DrawTitlePicture());
+    const int scale = static_cast<int>(state.range(0));
+    benchmark::DoNotOptimize(DrawRailsSheet(scale));
+    benchmark::DoNotOptimize(DrawSwitchesSheet(scale));
+    benchmark::DoNotOptimize(DrawControlsSheet(scale));
+    benchmark::DoNotOptimize(DrawTitlePicture(scale));
   }
 }
-BENCHMARK(BM_LaunchPictures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchPictures)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,14 @@
 // Every function returns a fresh image of the stated size in
 // QImage::Format_ARGB32 (pictures with a transparent background) or
 // QImage::Format_RGB32 (opaque pictures). Texts use DejaVu Sans by name.
+//
+// Sizes and coordinates below are logical pixels. `scale` (1 or more) is the
+// number of device pixels per logical pixel: the picture is drawn afresh at
+// that resolution by a scaled painter (never enlarged from the scale-1
+// picture), its pixel size is the stated size times the scale, and its
+// device pixel ratio is the scale. Scale 1 gives the pictures as the game
+// has always had them; scale 2 gives the same pictures for screens of twice
+// the density, with the finer detail those can show.
 #include <QColor>
 #include <QImage>
 
@@ -19,7 +27,7 @@
 // quarter circle of radius 90 about the tile corner (0 or 180, -1 or 179)
 // that meets both straights exactly. Codes that would put three pieces at
 // one side are plain squares of the impossible-tile colour.
-QImage DrawRailsSheet();
+QImage DrawRailsSheet(qreal scale = 1);
 
 // 540 x 540: 3 x 3 blocks of 180 x 180. Block column 0 holds pieces
 // {1, 2, 3, 6}, column 1 {1, 2, 4, 5}, column 2 the four curves. Row 0 has
@@ -27,47 +35,47 @@ QImage DrawRailsSheet();
 // each 45 x 45 switch square the selected branch runs on to the junction's
 // edge and the other stops short behind a gap with a red buffer stop.
 // Outside the switch squares a block equals the rails tile of its pieces.
-QImage DrawSwitchesSheet();
+QImage DrawSwitchesSheet(qreal scale = 1);
 
 // 371 x 53: seven 53 x 53 palette frames; frame k (1..6) shows piece k of
 // the emblem in white, frame 0 none.
-QImage DrawControlsSheet();
+QImage DrawControlsSheet(qreal scale = 1);
 
 // --- pictures of the board -------------------------------------------------
 
 // 90 x 180 town picture. Number 0 is the built-in plain layout; 1..6 are the
 // six towns, each showing the colour and mark of trains bound for it.
-QImage DrawTownPicture(int number);
+QImage DrawTownPicture(int number, qreal scale = 1);
 
 // 31 x 31 locomotive seen from above on a transparent background, front
 // towards heading index 0..23 (0 down, 6 left, 12 up, 18 right, 15 degrees
 // clockwise per step). Destination 1..6 gives the town's colour and mark,
 // 0 the runaway train, 7 the repair train. Pixels are either fully
 // transparent or opaque; edges are blended towards the board colour.
-QImage DrawLoco(int destination, int pictureIndex);
+QImage DrawLoco(int destination, int pictureIndex, qreal scale = 1);
 // The built-in template picture of the train array.
-QImage DrawLocoTemplate();
+QImage DrawLocoTemplate(qreal scale = 1);
 
 // 17 x 17 warning triangle with an exclamation mark, transparent background.
-QImage DrawCrashPicture();
+QImage DrawCrashPicture(qreal scale = 1);
 
 // --- front screen and status strip -------------------------------------------
 
 // 473 x 416 title picture: the logo on a mottled green background.
-QImage DrawTitlePicture();
+QImage DrawTitlePicture(qreal scale = 1);
 // 473 x 416 table picture: the same background, a heading and a darker panel
 // from about (93, 60) to (365, 358).
-QImage DrawTablePicture();
+QImage DrawTablePicture(qreal scale = 1);
 // 249 x 50 game-over banner.
-QImage DrawGameOverBanner();
+QImage DrawGameOverBanner(qreal scale = 1);
 // 124 x 27 credit picture, transparent background.
-QImage DrawAuthorPicture();
+QImage DrawAuthorPicture(qreal scale = 1);
 // 94 x 12 version text on the board colour.
-QImage DrawVersionPicture();
+QImage DrawVersionPicture(qreal scale = 1);
 // 32 x 42 pause button: running (false) or paused (true).
-QImage DrawPauseButton(bool paused);
+QImage DrawPauseButton(bool paused, qreal scale = 1);
 // 32 x 42 sound button: off (false) or on (true).
-QImage DrawSoundButton(bool on);
+QImage DrawSoundButton(bool on, qreal scale = 1);
 
 // size x size icon of the game (the window's and the desktop's), on a
 // transparent background with soft edges.

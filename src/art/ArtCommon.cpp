@@ -11,8 +11,14 @@
 
 namespace art {
 
-QImage Filled(int width, int height, const QColor& colour, QImage::Format format) {
-  QImage image(width, height, format);
+QImage Canvas(int width, int height, QImage::Format format, qreal scale) {
+  QImage image(qRound(width * scale), qRound(height * scale), format);
+  image.setDevicePixelRatio(scale);
+  return image;
+}
+
+QImage Filled(int width, int height, const QColor& colour, QImage::Format format, qreal scale) {
+  QImage image = Canvas(width, height, format, scale);
   image.fill(colour);
   return image;
 }
@@ -51,6 +57,7 @@ QImage HardenAlpha(const QImage& soft, const QColor& under) {
       dst[x] = qRgb(mix(qRed(src[x]), ur), mix(qGreen(src[x]), ug), mix(qBlue(src[x]), ub));
     }
   }
+  out.setDevicePixelRatio(soft.devicePixelRatio());
   return out;
 }
 
@@ -150,15 +157,18 @@ QImage MarkImage(int destination, const QColor& body, qreal scale) {
 void StampMark(QPainter& p, int destination, const QColor& body, QPointF centre, qreal scale) {
   // Drawn at the device's own resolution (a painter scaled for a dense
   // screen draws a larger mark, not a blurred one), on whole device pixels.
+  // The device transform includes the device's pixel ratio, which stays in
+  // force once the painter's own transform is reset.
   const QTransform t = p.deviceTransform();
   const qreal deviceScale = std::sqrt(std::abs(t.m11() * t.m22() - t.m12() * t.m21()));
-  const QImage mark = MarkImage(destination, body, scale * deviceScale);
+  const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  QImage mark = MarkImage(destination, body, scale * deviceScale);
+  mark.setDevicePixelRatio(ratio);
   const QPointF device = t.map(centre);
-  const QPoint topLeft(static_cast<int>(std::lround(device.x() - mark.width() / 2.0)),
-                       static_cast<int>(std::lround(device.y() - mark.height() / 2.0)));
+  const QPointF topLeft(std::lround(device.x() - mark.width() / 2.0), std::lround(device.y() - mark.height() / 2.0));
   p.save();
   p.resetTransform();
-  p.drawImage(topLeft, mark);
+  p.drawImage(topLeft / ratio, mark);
   p.restore();
 }
 
@@ -191,9 +201,10 @@ class ValueNoise {
 
 }  // namespace
 
-QImage MottledBackground(int width, int height) {
-  // The noise is worked out on a quarter-size grid and scaled up: the
-  // pattern is smooth anyway, and the front screen must open quickly.
+QImage MottledBackground(int width, int height, qreal scale) {
+  // The noise is worked out on a quarter-size grid (in logical pixels, so
+  // every scale shows the same pattern) and scaled up: the pattern is smooth
+  // anyway, and the front screen must open quickly.
   const int qw = width / 4 + 2, qh = height / 4 + 2;
   const ValueNoise coarse(qw, qh, 22.0, 7), middle(qw, qh, 9.0, 11), fine(qw, qh, 3.5, 13);
   QImage small(qw, qh, QImage::Format_RGB32);
@@ -208,20 +219,23 @@ QImage MottledBackground(int width, int height) {
                      mix(dark.blue(), light.blue()));
     }
   }
-  QImage image = small.scaled(qw * 4, qh * 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                     .copy(2, 2, width, height)
+  const int deviceWidth = qRound(width * scale), deviceHeight = qRound(height * scale);
+  QImage image = small.scaled(qRound(qw * 4 * scale), qRound(qh * 4 * scale), Qt::IgnoreAspectRatio,
+                              Qt::SmoothTransformation)
+                     .copy(qRound(2 * scale), qRound(2 * scale), deviceWidth, deviceHeight)
                      .convertToFormat(QImage::Format_RGB32);
   // A fine grain so the surface reads as texture, not as a blur.
   ArtRandom grain(99);
-  for (int y = 0; y < height; ++y) {
+  for (int y = 0; y < deviceHeight; ++y) {
     QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < deviceWidth; ++x) {
       const int d = static_cast<int>(grain.Next() % 7) - 3;
       const QRgb c = line[x];
       line[x] = qRgb(std::clamp(qRed(c) + d, 0, 255), std::clamp(qGreen(c) + d, 0, 255),
                      std::clamp(qBlue(c) + d, 0, 255));
     }
   }
+  image.setDevicePixelRatio(scale);
   // Darker towards the edges, to frame the screen.
   QPainter p(&image);
   Smooth(p);
@@ -229,7 +243,7 @@ QImage MottledBackground(int width, int height) {
   vignette.setColorAt(0.0, QColor(0, 0, 0, 0));
   vignette.setColorAt(0.65, QColor(0, 0, 0, 0));
   vignette.setColorAt(1.0, QColor(0, 20, 8, 110));
-  p.fillRect(image.rect(), vignette);
+  p.fillRect(QRect(0, 0, width, height), vignette);
   return image;
 }
 

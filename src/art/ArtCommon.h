@@ -23,8 +23,16 @@ inline const QColor kImpossible = FromRgb(colours::kImpossibleTile);
 inline const QColor kWhite = FromRgb(colours::kWhite);
 inline const QColor kBufferStop(196, 40, 32);
 
-// An image of the given size filled with one colour.
-QImage Filled(int width, int height, const QColor& colour, QImage::Format format = QImage::Format_RGB32);
+// An uninitialised image of `width` x `height` logical pixels at `scale`
+// (1 or more) device pixels per logical pixel: its pixel size is the
+// logical size times the scale, and its device pixel ratio is the scale, so
+// a painter on it works in logical pixels and draws at the device
+// resolution. At scale 1 it is a plain image of the given size.
+QImage Canvas(int width, int height, QImage::Format format, qreal scale);
+
+// A canvas of the given logical size filled with one colour.
+QImage Filled(int width, int height, const QColor& colour, QImage::Format format = QImage::Format_RGB32,
+              qreal scale = 1);
 
 // A painter with antialiasing on.
 void Smooth(QPainter& p);
@@ -35,7 +43,8 @@ QFont ArtFont(int pixelSize, bool bold, bool condensed = false);
 // Turns soft alpha into either fully transparent or opaque pixels: a pixel
 // at least half covered becomes opaque, blended over `under`; the rest
 // becomes transparent. GIF files keep one transparent colour, so the
-// pictures the game loads and the ones drawn in memory look the same.
+// pictures the game loads and the ones drawn in memory look the same. The
+// result keeps the device pixel ratio of `soft`.
 QImage HardenAlpha(const QImage& soft, const QColor& under);
 
 // The near-black that outlines locomotives and marks.
@@ -83,7 +92,9 @@ class ArtRandom {
   uint32_t state_;
 };
 
-// The mottled green background of the front screen's two pictures.
-QImage MottledBackground(int width, int height);
+// The mottled green background of the front screen's two pictures, as a
+// canvas of the given logical size at `scale`: the same pattern at every
+// scale, its grain one device pixel fine.
+QImage MottledBackground(int width, int height, qreal scale = 1);
 
 }  // namespace art

@@ -143,8 +143,8 @@ void PaintLoco(QPainter& p, int destination, QPointF centre, qreal degrees, qrea
 
 }  // namespace art
 
-QImage DrawLoco(int destination, int pictureIndex) {
-  QImage soft(31, 31, QImage::Format_ARGB32_Premultiplied);
+QImage DrawLoco(int destination, int pictureIndex, qreal scale) {
+  QImage soft = art::Canvas(31, 31, QImage::Format_ARGB32_Premultiplied, scale);
   soft.fill(Qt::transparent);
   QPainter p(&soft);
   art::Smooth(p);
@@ -155,10 +155,10 @@ QImage DrawLoco(int destination, int pictureIndex) {
   return art::HardenAlpha(soft, art::kBoard);
 }
 
-QImage DrawLocoTemplate() { return DrawLoco(1, 18); }
+QImage DrawLocoTemplate(qreal scale) { return DrawLoco(1, 18, scale); }
 
-QImage DrawCrashPicture() {
-  QImage soft(17, 17, QImage::Format_ARGB32_Premultiplied);
+QImage DrawCrashPicture(qreal scale) {
+  QImage soft = art::Canvas(17, 17, QImage::Format_ARGB32_Premultiplied, scale);
   soft.fill(Qt::transparent);
   QPainter p(&soft);
   art::Smooth(p);

@@ -150,8 +150,8 @@ void DrawSwitchSquare(QPainter& p, const Pieces& pieces, int side, char state) {
 
 }  // namespace
 
-QImage DrawRailsSheet() {
-  QImage sheet = art::Filled(16 * kTile, 4 * kTile, kBoard);
+QImage DrawRailsSheet(qreal scale) {
+  QImage sheet = art::Filled(16 * kTile, 4 * kTile, kBoard, QImage::Format_RGB32, scale);
   QPainter p(&sheet);
   art::Smooth(p);
   for (int code = 0; code < 64; ++code) {
@@ -165,9 +165,9 @@ QImage DrawRailsSheet() {
   return sheet;
 }
 
-QImage DrawSwitchesSheet() {
+QImage DrawSwitchesSheet(qreal scale) {
   static constexpr int kKindPieces[3][4] = {{1, 2, 3, 6}, {1, 2, 4, 5}, {3, 4, 5, 6}};
-  QImage sheet = art::Filled(3 * kTile, 3 * kTile, kBoard);
+  QImage sheet = art::Filled(3 * kTile, 3 * kTile, kBoard, QImage::Format_RGB32, scale);
   QPainter p(&sheet);
   art::Smooth(p);
   for (int kind = 0; kind < 3; ++kind) {
@@ -186,10 +186,10 @@ QImage DrawSwitchesSheet() {
   return sheet;
 }
 
-QImage DrawControlsSheet() {
+QImage DrawControlsSheet(qreal scale) {
   constexpr int kFrame = 53;
   constexpr qreal kMid = 26.5, kRing = 16.5, kGap = 13.0;
-  QImage sheet = art::Filled(7 * kFrame, kFrame, kBoard);
+  QImage sheet = art::Filled(7 * kFrame, kFrame, kBoard, QImage::Format_RGB32, scale);
   QPainter p(&sheet);
   art::Smooth(p);
   // Quarter arcs of the ring by piece, as screen angles (clockwise from +x):

@@ -71,8 +71,8 @@ void DrawCoach(QPainter& p, QPointF centre, qreal length, const QColor& colour) 
 
 }  // namespace
 
-QImage DrawTitlePicture() {
-  QImage image = art::MottledBackground(kScreenWidth, kScreenHeight);
+QImage DrawTitlePicture(qreal scale) {
+  QImage image = art::MottledBackground(kScreenWidth, kScreenHeight, scale);
   QPainter p(&image);
   art::Smooth(p);
 
@@ -132,8 +132,8 @@ QImage DrawTitlePicture() {
   return image;
 }
 
-QImage DrawTablePicture() {
-  QImage image = art::MottledBackground(kScreenWidth, kScreenHeight);
+QImage DrawTablePicture(qreal scale) {
+  QImage image = art::MottledBackground(kScreenWidth, kScreenHeight, scale);
   QPainter p(&image);
   art::Smooth(p);
 
@@ -171,8 +171,8 @@ QImage DrawTablePicture() {
   return image;
 }
 
-QImage DrawGameOverBanner() {
-  QImage image = art::Filled(249, 50, art::kBoard);
+QImage DrawGameOverBanner(qreal scale) {
+  QImage image = art::Filled(249, 50, art::kBoard, QImage::Format_RGB32, scale);
   QPainter p(&image);
   art::Smooth(p);
   QLinearGradient band(0, 0, 0, 50);
@@ -202,8 +202,8 @@ QImage DrawGameOverBanner() {
   return image;
 }
 
-QImage DrawAuthorPicture() {
-  QImage image(124, 27, QImage::Format_ARGB32_Premultiplied);
+QImage DrawAuthorPicture(qreal scale) {
+  QImage image = art::Canvas(124, 27, QImage::Format_ARGB32_Premultiplied, scale);
   image.fill(Qt::transparent);
   QPainter p(&image);
   art::Smooth(p);
@@ -217,8 +217,8 @@ QImage DrawAuthorPicture() {
   return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage DrawVersionPicture() {
-  QImage image = art::Filled(94, 12, art::kBoard);
+QImage DrawVersionPicture(qreal scale) {
+  QImage image = art::Filled(94, 12, art::kBoard, QImage::Format_RGB32, scale);
   QPainter p(&image);
   art::Smooth(p);
   p.setPen(QColor(150, 232, 160));
@@ -231,8 +231,8 @@ namespace {
 
 // A vertical slider in a dark green frame with a lamp and a caption below.
 // `up` puts the knob at the top; `lamp` is the lit colour, or invalid for off.
-QImage DrawSliderButton(const QString& caption, bool up, const QColor& lamp) {
-  QImage image = art::Filled(32, 42, art::kBoard);
+QImage DrawSliderButton(const QString& caption, bool up, const QColor& lamp, qreal scale) {
+  QImage image = art::Filled(32, 42, art::kBoard, QImage::Format_RGB32, scale);
   QPainter p(&image);
   art::Smooth(p);
   // Frame.
@@ -280,10 +280,10 @@ QImage DrawSliderButton(const QString& caption, bool up, const QColor& lamp) {
 
 }  // namespace
 
-QImage DrawPauseButton(bool paused) {
-  return DrawSliderButton(QStringLiteral("PAUSE"), paused, paused ? QColor(255, 184, 36) : QColor());
+QImage DrawPauseButton(bool paused, qreal scale) {
+  return DrawSliderButton(QStringLiteral("PAUSE"), paused, paused ? QColor(255, 184, 36) : QColor(), scale);
 }
 
-QImage DrawSoundButton(bool on) {
-  return DrawSliderButton(QStringLiteral("SOUND"), on, on ? QColor(96, 255, 120) : QColor());
+QImage DrawSoundButton(bool on, qreal scale) {
+  return DrawSliderButton(QStringLiteral("SOUND"), on, on ? QColor(96, 255, 120) : QColor(), scale);
 }

@@ -154,9 +154,9 @@ bool Overlaps(const QRect& r, const std::vector<QRect>& taken) {
 
 }  // namespace
 
-QImage DrawTownPicture(int number) {
+QImage DrawTownPicture(int number, qreal scale) {
   const bool coloured = number >= 1 && number <= 6;
-  QImage image = art::Filled(kWidth, kHeight, art::kBoard);
+  QImage image = art::Filled(kWidth, kHeight, art::kBoard, QImage::Format_RGB32, scale);
   QPainter p(&image);
   art::Smooth(p);
 

@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include <QStyle>
+
 QFont GameFont() {
   QFont f("DejaVu Sans");
   f.setPixelSize(10);
@@ -34,11 +36,44 @@ ClickLabel* ClickLabel::CloneHidden(QWidget* parent) const {
   return e;
 }
 
-ImageSurface::ImageSurface(QWidget* parent, QSize size, Rgb fill)
-    : QWidget(parent), image(size, QImage::Format_RGB32) {
+void ClickLabel::paintEvent(QPaintEvent* e) {
+  const QPixmap picture = pixmap();
+  if (picture.isNull() || !isEnabled() || picture.devicePixelRatio() == devicePixelRatioF()) {
+    QLabel::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  style()->drawItemPixmap(&p, contentsRect(), static_cast<int>(alignment()), picture);
+}
+
+ImageSurface::ImageSurface(QWidget* parent, QSize size, Rgb fill, int scale)
+    : QWidget(parent), image(size * scale, QImage::Format_RGB32) {
+  image.setDevicePixelRatio(scale);
   image.fill(ToQColor(fill));
   setFixedSize(size);
   setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImageSurface::paintEvent(QPaintEvent* e) {
+  // Only the exposed rectangle: trains moving over the board expose small
+  // rectangles hundreds of times a second.
+  QPainter p(this);
+  const QRect exposed = e->rect();
+  const int scale = qRound(image.devicePixelRatio());
+  if (scale == devicePixelRatioF()) {
+    // Image pixels and screen pixels match: a plain copy.
+    p.drawImage(exposed, image, QRect(exposed.topLeft() * scale, exposed.size() * scale));
+    return;
+  }
+  // Scaled to another density (the 2x image on a screen of ratio 1.5):
+  // smoothly, and from a source a pixel wider all round than the exposed
+  // rectangle, so its edge pixels are blended as a full repaint would blend
+  // them and a train's trail leaves no seams.
+  p.setClipRect(exposed);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const QRect around = exposed.adjusted(-1, -1, 1, 1) & rect();
+  p.drawImage(around, image, QRect(around.topLeft() * scale, around.size() * scale));
 }
 
 ClickLabel* MakeGameLabel(QWidget* parent, const char* name, QRect geometry, const char* text,

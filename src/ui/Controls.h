@@ -37,6 +37,9 @@ class ClickLabel : public QLabel {
     if (onClick && rect().contains(e->position().toPoint())) onClick();
     QLabel::mouseReleaseEvent(e);
   }
+  // A picture drawn for another density than the screen's (the 2x pictures
+  // on a screen of ratio 1.5) is scaled smoothly, not by dropping pixels.
+  void paintEvent(QPaintEvent* e) override;
 };
 
 // A label in the game's look: label text colour on the label background.
@@ -46,21 +49,18 @@ ClickLabel* MakeGameLabel(QWidget* parent, const char* name, QRect geometry, con
 QPushButton* MakeGameButton(QWidget* parent, const char* name, QRect geometry, const char* text);
 
 // A drawing surface that keeps its image: copies land in `image`, and its
-// paint event shows the image as it stands.
+// paint event shows the image as it stands. The widget is `size` logical
+// pixels; the image holds them at `scale` device pixels each (its device
+// pixel ratio), so the pictures copied onto it keep their full detail.
 class ImageSurface : public QWidget {
  public:
-  ImageSurface(QWidget* parent, QSize size, Rgb fill);
+  ImageSurface(QWidget* parent, QSize size, Rgb fill, int scale = 1);
   QImage image;
   std::function<void(QPoint)> onRelease;
   std::function<void(QPoint)> onMove;
 
  protected:
-  void paintEvent(QPaintEvent* e) override {
-    // Only the exposed part: trains moving over the board expose small
-    // rectangles hundreds of times a second.
-    QPainter p(this);
-    p.drawImage(e->rect(), image, e->rect());
-  }
+  void paintEvent(QPaintEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (onRelease) onRelease(e->position().toPoint());
   }

@@ -7,6 +7,7 @@
 #include "front/ScoreTable.h"
 #include "ui/AccessibleNames.h"
 #include "ui/NameBox.h"
+#include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
 
 const char* ControlName(FrontControl c) {
@@ -45,6 +46,7 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
   pal.setColor(QPalette::Window, ToQColor(colours::kBoard));
   setPalette(pal);
   setFont(GameFont());
+  scale_ = PictureScaleFor(devicePixelRatioF());
 
   // The 473 x 416 background is drawn from the corner and cut off by the
   // smaller client area.
@@ -52,7 +54,7 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
   backdrop_->setObjectName("backdrop");
   backdrop_->setGeometry(0, 0, 473, 416);
   backdrop_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  backdrop_->setPixmap(SpriteStore::Instance().TitlePicture());
+  backdrop_->setPixmap(SpriteStore::Instance().TitlePicture(scale_));
 
   MakeButton(FrontControl::cmdAbout, {336, 80, 81, 21}, "About");
   for (const ScoreColumn& col : kScoreColumns) {
@@ -66,7 +68,7 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
   auto* banner = new ClickLabel(this);
   banner->setObjectName("imgGameOver");
   banner->setGeometry(104, 267, 249, 50);
-  banner->setPixmap(SpriteStore::Instance().GameOverBanner());
+  banner->setPixmap(SpriteStore::Instance().GameOverBanner(scale_));
   banner->hide();
   controls_[FrontControl::imgGameOver] = banner;
 
@@ -135,7 +137,7 @@ void FrontWindow::CreateElement(FrontControl array, int index) {
 
 void FrontWindow::SetBackdrop(Backdrop b) {
   SpriteStore& store = SpriteStore::Instance();
-  backdrop_->setPixmap(b == Backdrop::TitlePicture ? store.TitlePicture() : store.TablePicture());
+  backdrop_->setPixmap(b == Backdrop::TitlePicture ? store.TitlePicture(scale_) : store.TablePicture(scale_));
 }
 
 void FrontWindow::FocusFirst() {

@@ -28,6 +28,8 @@ class FrontWindow : public QWidget {
   QPushButton* MakeButton(FrontControl c, QRect r, const char* text);
 
   Game& game_;
+  // Device pixels per logical pixel of the pictures; see PictureScale.h.
+  int scale_ = 1;
   ClickLabel* backdrop_ = nullptr;
   QLineEdit* name_ = nullptr;
   std::map<FrontControl, QWidget*> controls_;

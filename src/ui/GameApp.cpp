@@ -1,5 +1,6 @@
 #include "ui/GameApp.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QPixmapCache>
 #include <QTime>
@@ -7,18 +8,22 @@
 #include "flow/Flow.h"
 #include "front/DataFile.h"
 #include "sound/SoundEffects.h"
+#include "ui/PictureScale.h"
 
 namespace {
 // Qt caches every picture loaded from a file and the pieces of buttons that
 // the style draws, keyed among others by the palette; every window built
 // anew brings new palettes and so new entries, and the default 10 MB would
 // fill slowly over a long session. The 192 locomotive pictures, the most
-// the game loads, take about 0.75 MB of this.
+// the game loads, take about 0.75 MB of this; their 2x companions four times
+// as much, so on a dense screen the bound is four times higher too, and a
+// turning train still finds its picture without reading a file.
 constexpr int kPictureCacheKilobytes = 1024;
 }  // namespace
 
 GameApp::GameApp(std::string programFolder, std::string playerFolder) {
-  QPixmapCache::setCacheLimit(kPictureCacheKilobytes);
+  const int scale = PictureScaleFor(qApp->devicePixelRatio());
+  QPixmapCache::setCacheLimit(kPictureCacheKilobytes * scale * scale);
   ConnectFlow(game_);
   game_.programFolder = std::move(programFolder);
   game_.playerFolder = std::move(playerFolder);

@@ -13,6 +13,7 @@
 #include "track/Building.h"
 #include "track/Switches.h"
 #include "ui/AccessibleNames.h"
+#include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
 
 int TemplateIndex(MainControl array) {
@@ -62,6 +63,8 @@ MainWindow::MainWindow(Game& game) : game_(game) {
   setPalette(pal);
   setFont(GameFont());
   setMouseTracking(true);
+  // Before anything is drawn: the surfaces and pictures are made at it.
+  scale_ = PictureScaleFor(devicePixelRatioF());
   Build();
 
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -112,7 +115,7 @@ void MainWindow::Build() {
   SpriteStore& store = SpriteStore::Instance();
 
   // The board surface starts in the label background; the new game fills it.
-  board_ = new ImageSurface(this, {720, 545}, colours::kLabelBack);
+  board_ = new ImageSurface(this, {720, 545}, colours::kLabelBack, scale_);
   board_->setObjectName("picGround");
   board_->move(0, 0);
   board_->setMouseTracking(true);
@@ -122,13 +125,13 @@ void MainWindow::Build() {
 
   // Trains and crash sites let every click through to the board beneath.
   // They stay enabled: Qt paints a disabled label's picture greyed out.
-  auto* train = MakeImage(board_, MainControl::imgTrain, {8, 8, 31, 31}, store.LocoTemplate());
+  auto* train = MakeImage(board_, MainControl::imgTrain, {8, 8, 31, 31}, store.LocoTemplate(scale_));
   train->setAttribute(Qt::WA_TransparentForMouseEvents);
   train->hide();
   elements_[{MainControl::imgTrain, 100}] = train;
   controls_.erase(MainControl::imgTrain);
 
-  auto* crash = MakeImage(board_, MainControl::imgCrash, {8, 32, 17, 17}, store.CrashPicture());
+  auto* crash = MakeImage(board_, MainControl::imgCrash, {8, 32, 17, 17}, store.CrashPicture(scale_));
   crash->setAttribute(Qt::WA_TransparentForMouseEvents);
   crash->hide();
   elements_[{MainControl::imgCrash, 0}] = crash;
@@ -142,7 +145,7 @@ void MainWindow::Build() {
   elements_[{MainControl::lblTown, 100}] = town;
   controls_.erase(MainControl::lblTown);
 
-  hilite_ = new ImageSurface(board_, {180, 180}, colours::kBlack);
+  hilite_ = new ImageSurface(board_, {180, 180}, colours::kBlack, scale_);
   hilite_->setObjectName("picHilite");
   hilite_->move(48, 24);
   hilite_->hide();
@@ -177,7 +180,7 @@ void MainWindow::Build() {
   MakeLabel(this, MainControl::lblScore, {100, 568, 41, 15}, "", Qt::AlignHCenter);
   MakeLabel(this, MainControl::lblMoney, {144, 568, 49, 15}, "", Qt::AlignHCenter);
 
-  palette_ = new ImageSurface(this, {53, 53}, colours::kLabelBack);
+  palette_ = new ImageSurface(this, {53, 53}, colours::kLabelBack, scale_);
   palette_->setObjectName("picAddRails");
   palette_->move(333, 552);
   palette_->onRelease = [this](QPoint p) {
@@ -185,12 +188,12 @@ void MainWindow::Build() {
   };
   controls_[MainControl::picAddRails] = palette_;
 
-  MakeImage(this, MainControl::imgAuthor, {416, 554, 124, 27}, store.AuthorPicture());
-  MakeImage(this, MainControl::imgVersion, {446, 581, 94, 12}, store.VersionPicture());
-  auto* pause = MakeImage(this, MainControl::imgPause, {544, 552, 32, 42}, store.PauseButton(false));
+  MakeImage(this, MainControl::imgAuthor, {416, 554, 124, 27}, store.AuthorPicture(scale_));
+  MakeImage(this, MainControl::imgVersion, {446, 581, 94, 12}, store.VersionPicture(scale_));
+  auto* pause = MakeImage(this, MainControl::imgPause, {544, 552, 32, 42}, store.PauseButton(false, scale_));
   pause->onClick = [this] { PauseClick(game_); };
   pause->setCursor(Qt::PointingHandCursor);
-  auto* sound = MakeImage(this, MainControl::imgSound, {576, 552, 32, 42}, store.SoundButton(true));
+  auto* sound = MakeImage(this, MainControl::imgSound, {576, 552, 32, 42}, store.SoundButton(true, scale_));
   sound->onClick = [this] { SoundButtonClick(game_); };
   sound->setCursor(Qt::PointingHandCursor);
   MakeLabel(this, MainControl::lblYear, {616, 552, 65, 15}, "", Qt::AlignRight);

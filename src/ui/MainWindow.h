@@ -17,6 +17,10 @@ class MainWindow : public QWidget {
   explicit MainWindow(Game& game);
   ~MainWindow() override;
 
+  // Device pixels per logical pixel of this window's pictures (1 or 2),
+  // chosen from its screen when it was built; see PictureScale.h.
+  int PictureScale() const { return scale_; }
+
   ImageSurface* board() const { return board_; }
   ImageSurface* hilite() const { return hilite_; }
   ImageSurface* paletteSurface() const { return palette_; }
@@ -73,6 +77,7 @@ class MainWindow : public QWidget {
   void Build();
 
   Game& game_;
+  int scale_ = 1;
   ImageSurface* board_ = nullptr;
   ImageSurface* hilite_ = nullptr;
   ImageSurface* palette_ = nullptr;

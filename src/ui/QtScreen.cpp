@@ -8,19 +8,34 @@
 
 #include "ui/AccessibleNames.h"
 #include "ui/Keys.h"
+#include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
 
 namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QPixmap BuiltInPicture(MainControl c, const std::string& path) {
+QPixmap BuiltInPicture(MainControl c, const std::string& path, int scale) {
   SpriteStore& store = SpriteStore::Instance();
   switch (c) {
-    case MainControl::imgPause: return store.PauseButton(path.find("pause1") != std::string::npos);
-    case MainControl::imgSound: return store.SoundButton(path.find("sound1") != std::string::npos);
-    case MainControl::imgCrash: return store.CrashPicture();
-    default: return store.LocoTemplate();
+    case MainControl::imgPause: return store.PauseButton(path.find("pause1") != std::string::npos, scale);
+    case MainControl::imgSound: return store.SoundButton(path.find("sound1") != std::string::npos, scale);
+    case MainControl::imgCrash: return store.CrashPicture(scale);
+    default: return store.LocoTemplate(scale);
   }
+}
+
+// A picture file at a scale: its @2x companion where the scale is 2 and the
+// companion is there (Qt's reader gives it the device pixel ratio 2), else
+// the file itself, which is enlarged as it is painted. Pixmaps come through
+// Qt's picture cache, so a train turning again and again reads no file.
+template <typename Picture>
+Picture LoadAtScale(const std::string& path, int scale) {
+  const QString file = QString::fromStdString(path);
+  if (scale > 1) {
+    Picture dense(PicturePathAt(file, scale));
+    if (!dense.isNull()) return dense;
+  }
+  return Picture(file);
 }
 }  // namespace
 
@@ -86,10 +101,10 @@ bool QtScreen::SetPictureFile(MainControl c, int index, const std::string& path)
   MainWindow* m = MainOpen();
   ClickLabel* l = m ? m->Label(c, index) : nullptr;
   if (!l) return false;
-  QPixmap picture(QString::fromStdString(path));
+  const QPixmap picture = LoadAtScale<QPixmap>(path, m->PictureScale());
   const bool loaded = !picture.isNull();
   // A missing or broken file shows the built-in picture instead.
-  l->setPixmap(loaded ? picture : BuiltInPicture(c, path));
+  l->setPixmap(loaded ? picture : BuiltInPicture(c, path, m->PictureScale()));
   return loaded;
 }
 
@@ -101,14 +116,20 @@ void QtScreen::DestroyElement(MainControl array, int index) {
   if (MainWindow* m = MainOpen()) m->DestroyElement(array, index);
 }
 
+int QtScreen::PictureScale() const {
+  if (MainWindow* m = MainOpen()) return m->PictureScale();
+  return PictureScaleFor(qApp->devicePixelRatio());
+}
+
 QImage* QtScreen::Image(Surface s) {
   SpriteStore& store = SpriteStore::Instance();
   MainWindow* m = MainOpen();
+  const int scale = PictureScale();
   switch (s) {
-    case Surface::picRails: return const_cast<QImage*>(&store.Rails());
-    case Surface::picSwitches: return const_cast<QImage*>(&store.Switches());
-    case Surface::picControls: return const_cast<QImage*>(&store.Controls());
-    case Surface::picTown: return &store.Town();
+    case Surface::picRails: return const_cast<QImage*>(&store.Rails(scale));
+    case Surface::picSwitches: return const_cast<QImage*>(&store.Switches(scale));
+    case Surface::picControls: return const_cast<QImage*>(&store.Controls(scale));
+    case Surface::picTown: return &store.Town(scale);
     case Surface::picGround: return m ? &m->board()->image : nullptr;
     case Surface::picHilite: return m ? &m->hilite()->image : nullptr;
     case Surface::picAddRails: return m ? &m->paletteSurface()->image : nullptr;
@@ -135,23 +156,31 @@ void QtScreen::Copy(Surface from, int sx, int sy, int w, int h, Surface to, int 
   QImage* src = Image(from);
   QImage* dst = Image(to);
   if (!src || !dst || src == dst) return;
+  // The rectangle is in logical pixels; the source is taken in its device
+  // pixels, and the painter on the destination maps logical to device
+  // pixels, so at equal scales the copy is exact, pixel for pixel.
+  const qreal scale = src->devicePixelRatio();
   QPainter p(dst);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(dx, dy), *src, QRect(sx, sy, w, h));
+  p.drawImage(QPointF(dx, dy), *src, QRectF(sx * scale, sy * scale, w * scale, h * scale));
 }
 
 bool QtScreen::LoadPicture(Surface s, const std::string& path) {
   QImage* dst = Image(s);
   if (!dst) return false;
-  QImage picture(QString::fromStdString(path));
+  const int scale = PictureScale();
+  const QImage picture = LoadAtScale<QImage>(path, scale);
   if (picture.isNull()) {
     // The built-in picture of the surface stands in for a missing file.
-    if (s == Surface::picTown) SpriteStore::Instance().ResetTown();
+    if (s == Surface::picTown) SpriteStore::Instance().ResetTown(scale);
     return false;
   }
   QImage fitted(dst->size(), QImage::Format_RGB32);
+  fitted.setDevicePixelRatio(dst->devicePixelRatio());
   fitted.fill(ToQColor(colours::kBoard));
   QPainter p(&fitted);
+  // A picture without its companion is enlarged smoothly.
+  if (picture.devicePixelRatio() != fitted.devicePixelRatio()) p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(0, 0, picture);
   p.end();
   *dst = fitted;

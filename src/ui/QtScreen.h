@@ -64,6 +64,9 @@ class QtScreen : public Screen {
 
  private:
   MainWindow* MainOpen() const;
+  // The scale of the pictures: the main window's, or with none open, the
+  // one a window would get on the densest screen.
+  int PictureScale() const;
   // Puts the front screen in the middle of the main window's client area.
   void CentreFrontScreen();
   void ShowModal(QMessageBox::Icon icon, std::string_view text, QWidget* parent);

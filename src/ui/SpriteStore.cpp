@@ -20,24 +20,47 @@ const QPixmap& LazyPixmap(QPixmap& slot, Draw draw) {
 }
 }  // namespace
 
-const QImage& SpriteStore::Rails() { return Lazy(rails_, DrawRailsSheet); }
-const QImage& SpriteStore::Switches() { return Lazy(switches_, DrawSwitchesSheet); }
-const QImage& SpriteStore::Controls() { return Lazy(controls_, DrawControlsSheet); }
-QImage& SpriteStore::Town() {
-  if (town_.isNull()) town_ = DrawTownPicture(0).convertToFormat(QImage::Format_RGB32);
-  return town_;
+const QImage& SpriteStore::Rails(int scale) {
+  return Lazy(At(scale).rails, [s = Scale(scale)] { return DrawRailsSheet(s); });
 }
-void SpriteStore::ResetTown() { town_ = DrawTownPicture(0).convertToFormat(QImage::Format_RGB32); }
-const QPixmap& SpriteStore::TitlePicture() { return LazyPixmap(title_, DrawTitlePicture); }
-const QPixmap& SpriteStore::TablePicture() { return LazyPixmap(table_, DrawTablePicture); }
-const QPixmap& SpriteStore::GameOverBanner() { return LazyPixmap(banner_, DrawGameOverBanner); }
-const QPixmap& SpriteStore::AuthorPicture() { return LazyPixmap(author_, DrawAuthorPicture); }
-const QPixmap& SpriteStore::VersionPicture() { return LazyPixmap(version_, DrawVersionPicture); }
-const QPixmap& SpriteStore::PauseButton(bool paused) {
-  return LazyPixmap(pause_[paused], [paused] { return DrawPauseButton(paused); });
+const QImage& SpriteStore::Switches(int scale) {
+  return Lazy(At(scale).switches, [s = Scale(scale)] { return DrawSwitchesSheet(s); });
 }
-const QPixmap& SpriteStore::SoundButton(bool on) {
-  return LazyPixmap(sound_[on], [on] { return DrawSoundButton(on); });
+const QImage& SpriteStore::Controls(int scale) {
+  return Lazy(At(scale).controls, [s = Scale(scale)] { return DrawControlsSheet(s); });
 }
-const QPixmap& SpriteStore::LocoTemplate() { return LazyPixmap(loco_, DrawLocoTemplate); }
-const QPixmap& SpriteStore::CrashPicture() { return LazyPixmap(crash_, DrawCrashPicture); }
+QImage& SpriteStore::Town(int scale) {
+  QImage& town = At(scale).town;
+  if (town.isNull()) ResetTown(scale);
+  return town;
+}
+void SpriteStore::ResetTown(int scale) {
+  At(scale).town = DrawTownPicture(0, Scale(scale)).convertToFormat(QImage::Format_RGB32);
+}
+const QPixmap& SpriteStore::TitlePicture(int scale) {
+  return LazyPixmap(At(scale).title, [s = Scale(scale)] { return DrawTitlePicture(s); });
+}
+const QPixmap& SpriteStore::TablePicture(int scale) {
+  return LazyPixmap(At(scale).table, [s = Scale(scale)] { return DrawTablePicture(s); });
+}
+const QPixmap& SpriteStore::GameOverBanner(int scale) {
+  return LazyPixmap(At(scale).banner, [s = Scale(scale)] { return DrawGameOverBanner(s); });
+}
+const QPixmap& SpriteStore::AuthorPicture(int scale) {
+  return LazyPixmap(At(scale).author, [s = Scale(scale)] { return DrawAuthorPicture(s); });
+}
+const QPixmap& SpriteStore::VersionPicture(int scale) {
+  return LazyPixmap(At(scale).version, [s = Scale(scale)] { return DrawVersionPicture(s); });
+}
+const QPixmap& SpriteStore::PauseButton(bool paused, int scale) {
+  return LazyPixmap(At(scale).pause[paused], [paused, s = Scale(scale)] { return DrawPauseButton(paused, s); });
+}
+const QPixmap& SpriteStore::SoundButton(bool on, int scale) {
+  return LazyPixmap(At(scale).sound[on], [on, s = Scale(scale)] { return DrawSoundButton(on, s); });
+}
+const QPixmap& SpriteStore::LocoTemplate(int scale) {
+  return LazyPixmap(At(scale).loco, [s = Scale(scale)] { return DrawLocoTemplate(s); });
+}
+const QPixmap& SpriteStore::CrashPicture(int scale) {
+  return LazyPixmap(At(scale).crash, [s = Scale(scale)] { return DrawCrashPicture(s); });
+}

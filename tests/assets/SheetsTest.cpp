@@ -1,7 +1,10 @@
 // Pixel rules of the three sprite sheets, checked at sample points worked
 // out from the tile geometry: both straights on pixels 87..91 across the
 // tile, curves of radius 90 about points just outside the corners (-0.5 or
-// 179.5 each way), so they meet the straights of the next tile.
+// 179.5 each way), so they meet the straights of the next tile. The sheets
+// drawn for dense screens keep the same rules at the same logical pixels,
+// so every test runs at scale 1 and 2: at 2, a logical pixel has a colour
+// only when its four device pixels share it.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -16,7 +19,30 @@ const QRgb kRail = qRgb(229, 218, 161);
 const QRgb kImpossible = qRgb(18, 97, 62);
 constexpr double kPi = 3.14159265358979;
 
-QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xff000000u; }
+// The colour of logical pixel (x, y): the one its device pixels share, or
+// 0 (no colour of the game's, which are opaque) where they differ.
+QRgb At(const QImage& image, int x, int y) {
+  const int s = qRound(image.devicePixelRatio());
+  const QRgb c = image.pixel(x * s, y * s) | 0xff000000u;
+  for (int dy = 0; dy < s; ++dy)
+    for (int dx = 0; dx < s; ++dx)
+      if ((image.pixel(x * s + dx, y * s + dy) | 0xff000000u) != c) return 0;
+  return c;
+}
+
+// A region of a sheet, in logical pixels.
+QImage Region(const QImage& sheet, int x, int y, int w, int h) {
+  const int s = qRound(sheet.devicePixelRatio());
+  QImage region = sheet.copy(x * s, y * s, w * s, h * s);
+  region.setDevicePixelRatio(s);
+  return region;
+}
+
+class AtScale : public ::testing::TestWithParam<int> {
+ protected:
+  int scale() const { return GetParam(); }
+  QSize Size(int w, int h) const { return QSize(w, h) * scale(); }
+};
 
 // Centre of a curve piece's circle, in junction pixels.
 QPointF CurveCentre(int piece) {
@@ -48,16 +74,17 @@ struct TileCase {
   bool pieces[7];  // slot 0 unused
 };
 
-TEST(RailsSheet, TilesShowExactlyTheirPiecesAndReachTheEdges) {
-  const QImage sheet = DrawRailsSheet();
-  ASSERT_EQ(sheet.size(), QSize(2880, 720));
+TEST_P(AtScale, RailsTilesShowExactlyTheirPiecesAndReachTheEdges) {
+  const QImage sheet = DrawRailsSheet(scale());
+  ASSERT_EQ(sheet.size(), Size(2880, 720));
+  EXPECT_EQ(sheet.devicePixelRatio(), scale());
   const TileCase cases[] = {
       {16, {0, 1, 0, 0, 0, 0, 0}}, {32, {0, 0, 1, 0, 0, 0, 0}}, {48, {0, 1, 1, 0, 0, 0, 0}},
       {1, {0, 0, 0, 1, 0, 0, 0}},  {4, {0, 0, 0, 0, 0, 0, 1}},  {15, {0, 0, 0, 1, 1, 1, 1}},
       {55, {0, 1, 1, 1, 0, 0, 1}}, {56, {0, 1, 1, 0, 1, 1, 0}},
   };
   for (const auto& c : cases) {
-    const QImage tile = sheet.copy((c.code % 16) * 180, (c.code / 16) * 180, 180, 180);
+    const QImage tile = Region(sheet, (c.code % 16) * 180, (c.code / 16) * 180, 180, 180);
     for (int piece = 1; piece <= 6; ++piece) {
       const QPoint m = MiddleOf(piece);
       EXPECT_EQ(At(tile, m.x(), m.y()), c.pieces[piece] ? kRail : kBoard)
@@ -92,10 +119,10 @@ TEST(RailsSheet, TilesShowExactlyTheirPiecesAndReachTheEdges) {
   }
 }
 
-TEST(RailsSheet, ThreeWayCodesArePlainDarkSquares) {
-  const QImage sheet = DrawRailsSheet();
+TEST_P(AtScale, RailsThreeWayCodesArePlainDarkSquares) {
+  const QImage sheet = DrawRailsSheet(scale());
   // Code 21 = piece 1 with curves 3 and 4: three pieces at side U.
-  const QImage tile = sheet.copy(5 * 180, 180, 180, 180);
+  const QImage tile = Region(sheet, 5 * 180, 180, 180, 180);
   for (QPoint p : {QPoint(0, 0), QPoint(90, 89), QPoint(90, 0), QPoint(179, 179), QPoint(0, 89)})
     EXPECT_EQ(At(tile, p.x(), p.y()), kImpossible) << p.x() << "," << p.y();
   int impossible = 0;
@@ -121,9 +148,9 @@ QPoint BranchPixel(int piece, int side, double d) {
   return {int(std::floor(x)), int(std::floor(y))};
 }
 
-TEST(SwitchesSheet, SelectedBranchReachesTheEdgeAndTheOtherStopsShort) {
-  const QImage sheet = DrawSwitchesSheet();
-  ASSERT_EQ(sheet.size(), QSize(540, 540));
+TEST_P(AtScale, SwitchesSelectedBranchReachesTheEdgeAndTheOtherStopsShort) {
+  const QImage sheet = DrawSwitchesSheet(scale());
+  ASSERT_EQ(sheet.size(), Size(540, 540));
   struct Case {
     int kind, side;
     char state;
@@ -140,8 +167,8 @@ TEST(SwitchesSheet, SelectedBranchReachesTheEdgeAndTheOtherStopsShort) {
   };
   for (const auto& c : cases) {
     const int row = c.state == 'L' ? 1 : 2;
-    const QImage block = sheet.copy((c.kind - 1) * 180, row * 180, 180, 180);
-    const QImage joined = sheet.copy((c.kind - 1) * 180, 0, 180, 180);
+    const QImage block = Region(sheet, (c.kind - 1) * 180, row * 180, 180, 180);
+    const QImage joined = Region(sheet, (c.kind - 1) * 180, 0, 180, 180);
     const std::string what = "kind " + std::to_string(c.kind) + " side " + std::to_string(c.side) + " " + c.state;
     for (double d : {0.0, 10.0, 20.0, 30.0, 40.0}) {
       const QPoint s = BranchPixel(c.selected, c.side, d);
@@ -157,21 +184,25 @@ TEST(SwitchesSheet, SelectedBranchReachesTheEdgeAndTheOtherStopsShort) {
   }
 }
 
-TEST(SwitchesSheet, BlocksEqualTheRailsTileOutsideTheSwitchSquares) {
-  const QImage rails = DrawRailsSheet();
-  const QImage sheet = DrawSwitchesSheet();
+// Device pixel for device pixel: the board shows a switch as its square
+// copied over the rails tile, which must meet it without a seam.
+TEST_P(AtScale, SwitchBlocksEqualTheRailsTileOutsideTheSwitchSquares) {
+  const int s = scale();
+  const QImage rails = DrawRailsSheet(s);
+  const QImage sheet = DrawSwitchesSheet(s);
   const int codes[3] = {55, 56, 15};
   const QRect squares[4] = {QRect(68, 0, 45, 45), QRect(135, 68, 45, 45), QRect(68, 135, 45, 45),
                             QRect(0, 68, 45, 45)};
   for (int kind = 0; kind < 3; ++kind) {
-    const QImage tile = rails.copy((codes[kind] % 16) * 180, (codes[kind] / 16) * 180, 180, 180);
+    const QImage tile = Region(rails, (codes[kind] % 16) * 180, (codes[kind] / 16) * 180, 180, 180);
     for (int row = 0; row < 3; ++row) {
       int differing = 0;
-      for (int y = 0; y < 180; ++y)
-        for (int x = 0; x < 180; ++x) {
+      for (int y = 0; y < 180 * s; ++y)
+        for (int x = 0; x < 180 * s; ++x) {
           bool inSquare = false;
-          for (const QRect& s : squares) inSquare = inSquare || s.contains(x, y);
-          if ((row == 0 || !inSquare) && At(sheet, kind * 180 + x, row * 180 + y) != At(tile, x, y)) ++differing;
+          for (const QRect& square : squares) inSquare = inSquare || square.contains(x / s, y / s);
+          if ((row == 0 || !inSquare) && sheet.pixel(kind * 180 * s + x, row * 180 * s + y) != tile.pixel(x, y))
+            ++differing;
         }
       EXPECT_EQ(differing, 0) << "block column " << kind << " row " << row;
     }
@@ -195,19 +226,20 @@ bool OnPaletteShape(int piece, double x, double y) {
   }
 }
 
-TEST(ControlsSheet, FrameKShowsPieceKInWhiteAndNothingElse) {
-  const QImage sheet = DrawControlsSheet();
-  ASSERT_EQ(sheet.size(), QSize(371, 53));
+TEST_P(AtScale, ControlsFrameKShowsPieceKInWhiteAndNothingElse) {
+  const int s = scale();
+  const QImage sheet = DrawControlsSheet(s);
+  ASSERT_EQ(sheet.size(), Size(371, 53));
   // A point well inside each piece's shape.
   const QPoint inside[7] = {{}, {26, 8}, {8, 26}, {14, 38}, {38, 38}, {14, 14}, {38, 14}};
   for (int frame = 0; frame <= 6; ++frame) {
     int white = 0, astray = 0;
-    for (int y = 0; y < 53; ++y)
-      for (int x = 0; x < 53; ++x) {
-        const QRgb c = At(sheet, 53 * frame + x, y);
+    for (int y = 0; y < 53 * s; ++y)
+      for (int x = 0; x < 53 * s; ++x) {
+        const QRgb c = sheet.pixel(53 * s * frame + x, y);
         if (qRed(c) < 240 || qGreen(c) < 240 || qBlue(c) < 240) continue;
         ++white;
-        if (frame == 0 || !OnPaletteShape(frame, x + 0.5, y + 0.5)) ++astray;
+        if (frame == 0 || !OnPaletteShape(frame, (x + 0.5) / s, (y + 0.5) / s)) ++astray;
       }
     EXPECT_EQ(astray, 0) << "frame " << frame;
     EXPECT_EQ(white > 0, frame != 0) << "frame " << frame;
@@ -218,5 +250,8 @@ TEST(ControlsSheet, FrameKShowsPieceKInWhiteAndNothingElse) {
     EXPECT_EQ(At(sheet, 53 * frame + 20, 20), kBoard) << "frame " << frame;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sheets, AtScale, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) { return "x" + std::to_string(info.param); });
 
 }  // namespace

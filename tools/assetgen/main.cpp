@@ -1,7 +1,9 @@
 // assetgen: draws the picture files and synthesises the sound files that lie
 // beside the program.
 //
-//   assetgen <programFolder>           writes pic/, wav/, icons/ and doc/kinds.png (never dat/)
+//   assetgen <programFolder>           writes pic/ (each picture with its
+//                                      @2x companion), wav/, icons/ and
+//                                      doc/kinds.png (never dat/)
 //   assetgen --contact-sheets <folder> writes overview PNGs of all the art
 #include <QGuiApplication>
 #include <QImage>
@@ -25,6 +27,17 @@ bool WritePicture(const QImage& image, const fs::path& path) {
   return false;
 }
 
+// Writes `folder/stem.gif` and its companion for screens of twice the
+// density, `folder/stem@2x.gif`: the same picture drawn afresh at twice the
+// size (the name under which Qt's image reader gives a picture a device
+// pixel ratio of 2).
+template <typename Draw>
+bool WritePictureAndCompanion(const fs::path& folder, const std::string& stem, Draw draw) {
+  const bool plain = WritePicture(draw(1.0), folder / (stem + ".gif"));
+  const bool dense = WritePicture(draw(2.0), folder / (stem + "@2x.gif"));
+  return plain && dense;
+}
+
 bool WritePictures(const fs::path& program) {
   const fs::path pic = program / "pic";
   std::error_code error;
@@ -32,17 +45,23 @@ bool WritePictures(const fs::path& program) {
   fs::create_directories(pic / "loco", error);
   bool ok = true;
   for (int town = 1; town <= 6; ++town)
-    ok = WritePicture(DrawTownPicture(town), pic / "town" / (std::to_string(town) + ".gif")) && ok;
+    ok = WritePictureAndCompanion(pic / "town", std::to_string(town),
+                                  [town](qreal scale) { return DrawTownPicture(town, scale); }) && ok;
   for (int destination = 0; destination <= 7; ++destination)
     for (int index = 0; index < 24; ++index) {
-      char name[16];
-      std::snprintf(name, sizeof name, "%d%02d.gif", destination, index);
-      ok = WritePicture(DrawLoco(destination, index), pic / "loco" / name) && ok;
+      char stem[16];
+      std::snprintf(stem, sizeof stem, "%d%02d", destination, index);
+      ok = WritePictureAndCompanion(pic / "loco", stem, [destination, index](qreal scale) {
+             return DrawLoco(destination, index, scale);
+           }) && ok;
     }
-  ok = WritePicture(DrawPauseButton(false), pic / "pause0.gif") && ok;
-  ok = WritePicture(DrawPauseButton(true), pic / "pause1.gif") && ok;
-  ok = WritePicture(DrawSoundButton(false), pic / "sound0.gif") && ok;
-  ok = WritePicture(DrawSoundButton(true), pic / "sound1.gif") && ok;
+  for (bool state : {false, true}) {
+    const std::string digit = state ? "1" : "0";
+    ok = WritePictureAndCompanion(pic, "pause" + digit,
+                                  [state](qreal scale) { return DrawPauseButton(state, scale); }) && ok;
+    ok = WritePictureAndCompanion(pic, "sound" + digit,
+                                  [state](qreal scale) { return DrawSoundButton(state, scale); }) && ok;
+  }
   // The desktop's icons, in the hicolor theme's sizes.
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
     const fs::path folder = program / "icons" / "hicolor" / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
