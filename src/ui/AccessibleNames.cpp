@@ -9,14 +9,14 @@
 namespace {
 
 struct Naming {
-  const char* name;  // null: the control's own text is its name
-  const char* description;
+  const char* name;         // null: the control's own text is its name
+  const char* description;  // null: its tooltip, which names its key, describes it
 };
 
 void Apply(QWidget* w, const Naming& n) {
   if (!w) return;
   if (n.name) w->setAccessibleName(QString::fromUtf8(n.name));
-  w->setAccessibleDescription(QString::fromUtf8(n.description));
+  if (n.description) w->setAccessibleDescription(QString::fromUtf8(n.description));
 }
 
 Naming MainNaming(MainControl c) {
@@ -39,8 +39,8 @@ Naming MainNaming(MainControl c) {
     case MainControl::lblYear: return {nullptr, "The month and year of the game"};
     case MainControl::imgAuthor: return {"Credits", "Who made Tollivar"};
     case MainControl::imgVersion: return {"Version", "The version of Tollivar"};
-    case MainControl::imgPause: return {"Pause", "Pause or resume the game (P)"};
-    case MainControl::imgSound: return {"Sound", "Sound effects on or off (M)"};
+    case MainControl::imgPause: return {"Pause", nullptr};
+    case MainControl::imgSound: return {"Sound", nullptr};
     case MainControl::cmdCheatAddTown: return {"Add Town", "Opens a new town, for 400 money"};
     case MainControl::cmdCheatTimeFaster: return {"Faster", "Trains run twice as fast, for 400 money"};
     case MainControl::cmdCheatTimeSlower: return {"Slower", "Trains run half as fast, for 400 money"};
@@ -54,11 +54,11 @@ Naming FrontNaming(FrontControl c) {
   switch (c) {
     case FrontControl::txtName: return {"Your name", "The name your scores are kept under"};
     case FrontControl::lblNameEnter: return {nullptr, "Asks for your name"};
-    case FrontControl::cmdPlay: return {"Play", "Start playing (Enter)"};
+    case FrontControl::cmdPlay: return {"Play", nullptr};
     case FrontControl::cmdScore: return {"Score", "Show the best scores"};
     case FrontControl::cmdBack: return {"Back", "Back to the menu"};
-    case FrontControl::cmdExit: return {"Exit", "Quit Tollivar (Ctrl+Q)"};
-    case FrontControl::cmdAbout: return {"About", "Open the guide in a browser (F1)"};
+    case FrontControl::cmdExit: return {"Exit", nullptr};
+    case FrontControl::cmdAbout: return {"About", nullptr};
     case FrontControl::imgGameOver: return {"Game over", "The game has ended; your score is in the table"};
     case FrontControl::lblPlace: return {nullptr, "Place in the best scores"};
     case FrontControl::lblPlayer: return {nullptr, "Player"};
@@ -99,8 +99,8 @@ void NameFrontScreenControls(FrontWindow& window) {
 void NameElement(QWidget* element, MainControl array, int) { Apply(element, MainNaming(array)); }
 
 void NameElement(QWidget* element, FrontControl array, int index) {
-  Naming n = FrontNaming(array);
-  if (!element) return;
+  const Naming n = FrontNaming(array);
+  if (!element || !n.description) return;
   Apply(element, n);
   element->setAccessibleDescription(QString("%1, row %2 of the best scores").arg(QString::fromUtf8(n.description)).arg(index));
 }

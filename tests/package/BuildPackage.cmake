@@ -1,8 +1,8 @@
 # Builds the Debian package from the build folder BUILD with CPACK, and
 # unpacks it into WORK/root as a read-only tree, the way an installed copy
 # lies on a player's machine.
-file(GLOB old_trees LIST_DIRECTORIES true ${WORK}/*)
-if(old_trees)
+# An earlier run left its tree read-only.
+if(EXISTS ${WORK})
   execute_process(COMMAND chmod -R u+w ${WORK})
 endif()
 file(REMOVE_RECURSE ${WORK})
