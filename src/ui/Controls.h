@@ -20,10 +20,13 @@ inline Rgb ToRgb(const QColor& c) {
 // The one font of every text: small DejaVu Sans, so 15-pixel labels fit.
 QFont GameFont();
 
-// A label or image control. A click is a button released over it.
+// A label or image control. A click is a button released over it. Its
+// text is always plain text: labels show the player's name and paths, and a
+// QLabel left to guess would read "<img src=...>" in a name as a picture to
+// load (from any file, a device or a pipe).
 class ClickLabel : public QLabel {
  public:
-  using QLabel::QLabel;
+  explicit ClickLabel(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
   std::function<void()> onClick;
 
   void SetColours(Rgb text, Rgb back);

@@ -226,6 +226,8 @@ void QtScreen::ShowMainWindow() {
 
 void QtScreen::ShowModal(QMessageBox::Icon icon, std::string_view text, QWidget* parent) {
   QMessageBox box(icon, "Tollivar", Q(text), QMessageBox::Ok, parent);
+  // Messages carry paths and names: text, never markup.
+  box.setTextFormat(Qt::PlainText);
   // The clocks wait while the box does, so no handler runs inside another.
   if (MainWindow* m = MainOpen()) m->HoldClocks(true);
   box.exec();

@@ -22,14 +22,22 @@ class UiFixture : public ::testing::Test {
     const fs::path bin(TOLLIVAR_BIN_DIR);
     for (const char* sub : {"pic", "wav", "doc"})
       if (fs::exists(bin / sub)) fs::create_directory_symlink(bin / sub, fs::path(Folder()) / sub);
+    StartGame();
+  }
+  void TearDown() override {
+    app.reset();
+    QApplication::processEvents();
+  }
+
+  // Starts the program in the folder as it stands (again: the running one
+  // ends first, so a test can put files in place for the next start).
+  void StartGame() {
+    app.reset();
+    QApplication::processEvents();
     app = std::make_unique<GameApp>(Folder());
     app->game().keepSeed = true;
     app->game().state.Random.Seed(11);
     app->Start();
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    app.reset();
     QApplication::processEvents();
   }
 
