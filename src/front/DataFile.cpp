@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -45,14 +46,37 @@ void SyncFolder(const fs::path& folder) {
 // file; a save under way lasts milliseconds, so one a minute old is stale.
 constexpr auto kStaleAfter = std::chrono::minutes(1);
 
-// The data files whose temporary files ("<name>.tmp" and a unique ending)
-// are ours to remove.
-constexpr std::string_view kDataFileNames[] = {"score.dat", "config.dat"};
+// The files whose saves go through a temporary file: the two data files
+// and the copies of damaged ones kept beside them.
+constexpr std::string_view kSavedFileNames[] = {"score.dat", "config.dat", "score.dat.bad", "config.dat.bad"};
 
-bool IsOurTemporary(const std::string& filename) {
-  for (std::string_view name : kDataFileNames) {
-    const std::string prefix = std::string(name) + ".tmp";
-    if (filename.size() > prefix.size() && filename.compare(0, prefix.size(), prefix) == 0) return true;
+// A save writes "<file>.tmp" and six letters or digits (mkostemp's
+// pattern, below).
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::string_view kUniqueEnding = "XXXXXX";
+
+bool IsAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether a file name is one that a save of this game (or of its earlier
+// versions) gives its temporary file, and nothing else: a player's own
+// "score.dat.tmp-notes" or "score.dat.tmpl" is not ours to remove.
+bool IsOurTemporary(std::string_view filename) {
+  for (std::string_view saved : kSavedFileNames) {
+    if (filename.substr(0, saved.size()) != saved) continue;
+    std::string_view rest = filename.substr(saved.size());
+    if (rest.substr(0, kTemporaryMark.size()) != kTemporaryMark) continue;
+    rest.remove_prefix(kTemporaryMark.size());
+    // Today's saves.
+    if (rest.size() == kUniqueEnding.size() && std::all_of(rest.begin(), rest.end(), IsAlnum)) return true;
+    // Earlier versions: "<process id>-<count>", and the copy of a damaged
+    // file under the bare mark.
+    const std::size_t dash = rest.find('-');
+    if (dash != std::string_view::npos && IsDigits(rest.substr(0, dash)) && IsDigits(rest.substr(dash + 1)))
+      return true;
+    if (rest.empty() && saved.ends_with(".bad")) return true;
   }
   return false;
 }
@@ -81,7 +105,7 @@ bool WriteDataFileAtomically(const std::string& path, std::string_view bytes) {
   }
 
   // A name no other file has, whatever earlier runs left behind.
-  std::string name = target.string() + ".tmpXXXXXX";
+  std::string name = target.string() + std::string(kTemporaryMark) + std::string(kUniqueEnding);
   int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return false;
   const fs::path temp(name);
@@ -112,7 +136,10 @@ void RemoveStaleTemporaryFiles(const std::string& folder) {
   const auto now = fs::file_time_type::clock::now();
   for (const fs::directory_entry& e : fs::directory_iterator(fs::path(folder) / "dat", ec)) {
     std::error_code entryError;
-    if (!e.is_regular_file(entryError) || !IsOurTemporary(e.path().filename().string())) continue;
+    // A link is never ours, whatever it is named: removing it could only
+    // be a mistake.
+    if (!fs::is_regular_file(e.symlink_status(entryError)) || !IsOurTemporary(e.path().filename().string()))
+      continue;
     const auto written = e.last_write_time(entryError);
     if (!entryError && now - written > kStaleAfter) fs::remove(e.path(), entryError);
   }

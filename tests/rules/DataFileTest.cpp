@@ -38,6 +38,9 @@ TEST(DataFile, LeftOverTemporaryFilesNeverBlockASave) {
   EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tAnn\r\n[sound]\t\ton\r\n\r\n");
 }
 
+// Only names that a save of the game gives its temporary file, for regular
+// files a minute old: a player's own files named alike stay, and so does
+// anything reached through a link.
 TEST(DataFile, StaleTemporaryFilesOfOursAreRemoved) {
   TempFolder folder;
   const fs::path dat = folder.path / "dat";
@@ -48,17 +51,32 @@ TEST(DataFile, StaleTemporaryFilesOfOursAreRemoved) {
     bool removed;
   };
   const Planted planted[] = {
-      {"score.dat.tmp4242-0", true, true},   {"config.dat.tmpQx81Zb", true, true},
-      {"score.dat.tmpA1b2C3", false, false},  // a save under way in another copy of the game
-      {"score.dat.bad", true, false},        {"notes.tmp", true, false},
+      {"score.dat.tmpA1b2C3", true, true},     {"config.dat.tmpQx81Zb", true, true},
+      {"score.dat.bad.tmp9zZ0aB", true, true},  // a copy of a damaged file cut short
+      {"score.dat.tmp4242-0", true, true},     {"config.dat.bad.tmp", true, true},  // earlier versions
+      {"score.dat.tmpD4e5F6", false, false},   // a save under way in another copy of the game
+      {"score.dat.tmp-notes", true, false},    {"config.dat.tmp.txt", true, false},
+      {"score.dat.tmpl", true, false},         {"score.dat.tmp12-", true, false},
+      {"config.dat.tmpA1b2C3D", true, false},  {"notes.dat.tmpA1b2C3", true, false},
+      {"score.dat.bad", true, false},          {"notes.tmp", true, false},
       {"score.dat", true, false},
   };
   for (const Planted& p : planted) {
     WriteFile(dat / p.name, "x");
     if (p.old) fs::last_write_time(dat / p.name, anHourAgo);
   }
+  // A link and a folder under names of ours.
+  WriteFile(folder.path / "elsewhere/letter.txt", "the player's letter");
+  fs::last_write_time(folder.path / "elsewhere/letter.txt", anHourAgo);
+  fs::create_symlink(folder.path / "elsewhere/letter.txt", dat / "score.dat.tmpLink01");
+  fs::create_directory(dat / "config.dat.tmpFold01");
+  fs::last_write_time(dat / "config.dat.tmpFold01", anHourAgo);
+
   RemoveStaleTemporaryFiles(folder.path.string());
   for (const Planted& p : planted) EXPECT_EQ(fs::exists(dat / p.name), !p.removed) << p.name;
+  EXPECT_TRUE(fs::is_symlink(dat / "score.dat.tmpLink01"));
+  EXPECT_EQ(ReadFile(folder.path / "elsewhere/letter.txt"), "the player's letter");
+  EXPECT_TRUE(fs::is_directory(dat / "config.dat.tmpFold01"));
   RemoveStaleTemporaryFiles((folder.path / "nowhere").string());  // no dat/ folder: nothing to do
 }
 
