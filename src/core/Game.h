@@ -40,9 +40,16 @@ struct Game {
   // (tests that script or seed it themselves).
   bool keepSeed = false;
   // What the player has been told once in this run: that the data files
-  // cannot be saved, that a damaged score file was kept aside.
+  // cannot be saved, that a damaged score file was kept aside, that it could
+  // not be.
   bool toldCannotSave = false;
   bool toldScoreFileKept = false;
+  bool toldScoreFileHeld = false;
+  // Set while the score file cannot be read and no copy of it could be
+  // kept: saving the table would destroy the only copy of its bytes, so
+  // the table is not saved until a later reading finds the file good again
+  // or keeps its copy.
+  bool scoreFileHeld = false;
   // Called by AddMoney the moment money falls below zero; the game flow
   // sets it (ConnectFlow) to end the game there. Null: nobody is told.
   void (*moneyBelowZero)(Game&) = nullptr;

@@ -95,6 +95,44 @@ std::optional<std::string> ReadDataFile(const std::string& path) {
   return bytes;
 }
 
+namespace {
+// Puts in place, under `target`, a file whose content `fill` writes to the
+// descriptor it is given: written to a temporary file beside it, flushed to
+// disk and renamed over it, so `target` holds either its old bytes or the
+// new ones whole. Nothing is left behind when anything fails.
+template <typename Fill>
+bool ReplaceWhole(const fs::path& target, Fill fill) {
+  // A name no other file has, whatever earlier runs left behind.
+  std::string name = target.string() + std::string(kTemporaryMark) + std::string(kUniqueEnding);
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, 0644) == 0 && fill(fd) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  // rename() refuses to put a file over a folder.
+  if (ok) ok = ::rename(name.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(name.c_str());
+    return false;
+  }
+  SyncFolder(target.parent_path());
+  return true;
+}
+
+// Copies every byte from one descriptor to another.
+bool CopyAll(int from, int to) {
+  char buffer[16 * 1024];
+  while (true) {
+    const ssize_t n = ::read(from, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (!WriteAll(to, std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
+  }
+}
+}  // namespace
+
 bool WriteDataFileAtomically(const std::string& path, std::string_view bytes) {
   const fs::path target(path);
   const fs::path folder = target.parent_path();
@@ -103,21 +141,7 @@ bool WriteDataFileAtomically(const std::string& path, std::string_view bytes) {
     fs::create_directory(folder, ec);
     if (ec) return false;
   }
-
-  // A name no other file has, whatever earlier runs left behind.
-  std::string name = target.string() + std::string(kTemporaryMark) + std::string(kUniqueEnding);
-  int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  const fs::path temp(name);
-  bool ok = ::fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  SyncFolder(folder);
-  return true;
+  return ReplaceWhole(target, [bytes](int fd) { return WriteAll(fd, bytes); });
 }
 
 void SaveDataFile(Game& g, std::string_view relative, std::string_view bytes) {
@@ -152,14 +176,12 @@ bool DataFileHoldsSomething(const Game& g, std::string_view relative) {
 }
 
 bool KeepDamagedFile(Game& g, std::string_view relative) {
-  std::error_code ec;
   const std::string path = g.PlayerPath(relative);
-  const std::string aside = path + ".bad";
-  // Copied whole through a temporary of its own, so an older copy is only
-  // replaced by a complete one.
-  const std::string temp = aside + ".tmp";
-  fs::copy_file(path, temp, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(temp, aside, ec);
-  if (ec) fs::remove(temp, ec);
-  return !ec && fs::exists(aside, ec);
+  const int from = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) return false;
+  // Through a temporary of its own, so an older copy is only replaced by a
+  // complete one, and the copy counts as kept only once it is on disk.
+  const bool kept = ReplaceWhole(fs::path(path + ".bad"), [from](int to) { return CopyAll(from, to); });
+  ::close(from);
+  return kept;
 }

@@ -31,8 +31,9 @@ void RemoveStaleTemporaryFiles(const std::string& folder);
 // Whether a data file is there and not empty.
 bool DataFileHoldsSomething(const Game& g, std::string_view relative);
 // Copies a data file that cannot be read to "<file>.bad" beside it
-// (replacing an older copy), before anything replaces it. True when the
-// copy is there.
+// (replacing an older copy), before anything replaces it. True only when
+// the whole copy is on disk; false (the older copy, if any, untouched) when
+// the file cannot be read, "<file>.bad" is a folder, or the disk is full.
 bool KeepDamagedFile(Game& g, std::string_view relative);
 
 // Writes a data file of the player's folder. When it cannot be written the

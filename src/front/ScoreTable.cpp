@@ -131,22 +131,43 @@ bool ParseScoreFile(std::string_view text, ScoreRows& rows) {
   return true;
 }
 
+namespace {
+void TellOnce(Game& g, bool& told, const std::string& text) {
+  if (told || !g.screen) return;
+  told = true;
+  g.screen->Notice(text);
+}
+}  // namespace
+
 void LoadScores(Game& g) {
   ScoreRows& rows = g.state.ScoreTable;
   const auto text = ReadDataFile(g.PlayerPath(kScoreFile));
+  g.scoreFileHeld = false;
   if (text && ParseScoreFile(*text, rows)) return;
   rows = DefaultScoreTable();
   // A score file that is there but cannot be read would be replaced by the
-  // usual table at the next save: its bytes are kept aside first.
-  if (!DataFileHoldsSomething(g, kScoreFile) || !KeepDamagedFile(g, kScoreFile)) return;
-  if (g.toldScoreFileKept || !g.screen) return;
-  g.toldScoreFileKept = true;
-  g.screen->Notice("Tollivar could not read its table of best scores (" + g.PlayerPath(kScoreFile) +
-                   "), so the usual table takes its place. The old file is kept as " + g.PlayerPath(kScoreFile) +
-                   ".bad.");
+  // usual table at the next save: its bytes are kept aside first, and where
+  // they cannot be, the file is left alone.
+  if (!DataFileHoldsSomething(g, kScoreFile)) return;
+  const std::string file = g.PlayerPath(kScoreFile);
+  if (KeepDamagedFile(g, kScoreFile)) {
+    TellOnce(g, g.toldScoreFileKept,
+             "Tollivar could not read its table of best scores (" + file +
+                 "), so the usual table takes its place. The old file is kept as " + file + ".bad.");
+    return;
+  }
+  g.scoreFileHeld = true;
+  TellOnce(g, g.toldScoreFileHeld,
+           "Tollivar could not read its table of best scores (" + file + "), and could not keep a copy of it as " +
+               file +
+               ".bad. So that nothing in it is lost, the file stays as it is: you play with the usual table, "
+               "but scores are not saved until that file is moved away or the disk has room.");
 }
 
-void SaveScores(Game& g) { SaveDataFile(g, kScoreFile, FormatScoreFile(g.state.ScoreTable)); }
+void SaveScores(Game& g) {
+  if (g.scoreFileHeld) return;
+  SaveDataFile(g, kScoreFile, FormatScoreFile(g.state.ScoreTable));
+}
 
 std::string PlaceCaption(int row) { return std::to_string(row) + "  "; }
 std::string PlayerCaption(const ScoreEntry& e) { return "  " + e.name; }

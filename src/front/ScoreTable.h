@@ -35,9 +35,12 @@ inline constexpr int kScoreRowHeight = 15;
 void EnterScore(Game& g);
 
 // Replaces ScoreTable with the score file; a missing, short, malformed or
-// binary file gives the fresh default table instead.
+// binary file gives the fresh default table instead. Such a file is copied
+// to "score.dat.bad" first; when that copy cannot be made the file is held
+// (Game::scoreFileHeld). The player is told once of either.
 void LoadScores(Game& g);
-// Writes ScoreTable to the score file, replacing it whole (atomically).
+// Writes ScoreTable to the score file, replacing it whole (atomically);
+// nothing while the file is held.
 void SaveScores(Game& g);
 
 // Creates and fills the ten display rows of the front screen (hidden), and

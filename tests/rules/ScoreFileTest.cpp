@@ -120,6 +120,52 @@ TEST(ScoreFile, DamagedFileIsKeptAsideBeforeTheDefaultsReplaceIt) {
   EXPECT_EQ(ReadFile(folder.path / "dat/score.dat.bad"), damaged);
 }
 
+// Where the damaged file cannot be copied (a folder in the way, a full
+// disk), it is not replaced either: the game plays with the usual table
+// and says once that scores are not saved; once the copy can be made, it
+// is kept and the table is saved again.
+TEST(ScoreFile, DamagedFileThatCannotBeKeptIsNotReplaced) {
+  for (const bool folderInTheWay : {true, false}) {
+    SCOPED_TRACE(folderInTheWay ? "a folder named score.dat.bad" : "a full disk");
+    TempFolder folder;
+    FakeGame fg;
+    fg.game.programFolder = folder.path;
+    std::string damaged = FormatScoreFile(SampleTable());
+    damaged.replace(damaged.find("1800"), 4, "18O0");
+    const fs::path file = folder.path / "dat/score.dat", aside = folder.path / "dat/score.dat.bad";
+    WriteFile(file, damaged);
+    if (folderInTheWay) WriteFile(aside / "letter.txt", "the player's");
+    std::optional<FileSizeLimit> full;
+    if (!folderInTheWay) full.emplace(10);
+
+    LoadScores(fg.game);
+    EXPECT_EQ(fg.state().ScoreTable, DefaultScoreTable());
+    ASSERT_EQ(fg.screen.notices.size(), 1u);
+    EXPECT_EQ(fg.screen.notices[0].find("is kept as"), std::string::npos) << fg.screen.notices[0];
+    EXPECT_NE(fg.screen.notices[0].find("not saved until"), std::string::npos) << fg.screen.notices[0];
+
+    // The next game over reads, enters and saves again.
+    LoadScores(fg.game);
+    fg.state().Score = 5000;
+    EnterScore(fg.game);
+    full.reset();
+    SaveScores(fg.game);
+    EXPECT_EQ(ReadFile(file), damaged) << "the damaged file was replaced";
+    EXPECT_EQ(fg.screen.notices.size(), 1u) << "told once";
+    EXPECT_EQ(fs::is_directory(aside), folderInTheWay);
+    EXPECT_EQ(FilesIn(folder.path / "dat"), folderInTheWay ? 2 : 1) << "a temporary file was left";
+
+    // The player makes room: the copy is kept, and saves go on.
+    if (folderInTheWay) fs::remove_all(aside);
+    LoadScores(fg.game);
+    EXPECT_EQ(ReadFile(aside), damaged);
+    ASSERT_EQ(fg.screen.notices.size(), 2u);
+    EXPECT_NE(fg.screen.notices[1].find("is kept as"), std::string::npos) << fg.screen.notices[1];
+    SaveScores(fg.game);
+    EXPECT_EQ(ReadFile(file), FormatScoreFile(DefaultScoreTable()));
+  }
+}
+
 TEST(ScoreFile, DefaultTableIsTenFallingRows) {
   const ScoreRows rows = DefaultScoreTable();
   for (int r = 1; r <= 10; ++r) {

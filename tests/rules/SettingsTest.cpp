@@ -18,14 +18,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-int FilesIn(const fs::path& folder) {
-  int n = 0;
-  for ([[maybe_unused]] auto& e : fs::directory_iterator(folder)) ++n;
-  return n;
-}
-}  // namespace
-
 TEST(Settings, WritesExactBytesAndReadsThemBack) {
   struct Case {
     const char* name;
@@ -197,15 +189,10 @@ TEST(Settings, FailedSaveLeavesOldFileWhole) {
 
   fg.state().PlayerName = "A much longer name";
   fg.state().SoundOn = true;
-  rlimit saved{};
-  getrlimit(RLIMIT_FSIZE, &saved);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 10;
-  setrlimit(RLIMIT_FSIZE, &small);
-  SaveSettings(fg.game);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, oldHandler);
+  {
+    FileSizeLimit full(10);
+    SaveSettings(fg.game);
+  }
 
   EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), old);
   EXPECT_EQ(FilesIn(folder.path / "dat"), 1);
