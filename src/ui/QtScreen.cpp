@@ -221,6 +221,10 @@ void QtScreen::ShowMainWindow() {
   if (MainWindow* m = MainOpen()) {
     m->show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // A main window built again while the front screen is open (the player
+    // closed the old one, then the front screen took the name) opens above
+    // it: the front screen becomes the new window's and comes back on top.
+    if (front_ && front_->isVisible()) ShowFrontScreen();
   }
 }
 
@@ -254,10 +258,15 @@ void QtScreen::ShowFrontScreen() {
   MainWindow* m = MainOpen();
   CentreFrontScreen();
   // Transient for the main window, so that the window manager keeps it
-  // above; not for a window that the player is closing.
+  // above; not for a window that the player is closing. The window manager
+  // learns a window's owner as the window is shown, so a front screen shown
+  // already (the main window was built again under it) is shown afresh.
   f->winId();
-  if (m && !m->IsClosing() && f->windowHandle() && m->windowHandle())
-    f->windowHandle()->setTransientParent(m->windowHandle());
+  QWindow* owner = m && !m->IsClosing() ? m->windowHandle() : nullptr;
+  if (owner && f->windowHandle() && f->windowHandle()->transientParent() != owner) {
+    if (f->isVisible()) f->hide();
+    f->windowHandle()->setTransientParent(owner);
+  }
   f->show();
   f->raise();
   f->activateWindow();

@@ -294,3 +294,69 @@ TEST_F(EndToEnd, IconAndKeysOnADesktop) {
   EXPECT_NE(ReadFile(folder() / "program/dat/config.dat").find("Kit"), std::string::npos);
   EXPECT_FALSE(ReadFile(folder() / "program/dat/score.dat").empty()) << "the score file was not saved";
 }
+
+// A main window the player closes from its frame is built again when the
+// front screen takes the player's name (here by Score from the menu): the
+// front screen belongs to the new window, centred on it and in front of it
+// even when the player clicks the window, showing the table of scores.
+TEST_F(EndToEnd, TableOfScoresStaysInFrontOfAMainWindowBuiltAgain) {
+  // Front screen pixels above the banner: the table of scores, alike in the
+  // game-over view and the table view.
+  const QRect table(0, 0, kFrontSize.width(), 267);
+  const auto tableOn = [&](const XDesktop::Client& front) { return Screen(table.translated(front.area.topLeft())); };
+
+  ASSERT_NO_FATAL_FAILURE(StartPlaying());
+  CloseMainWindowFromDesktop();
+  ASSERT_TRUE(WaitFor([&] { return !ClientOfSize(kMainClientSize); })) << "the main window stayed after its close";
+  std::optional<XDesktop::Client> front = SettledWindow(kFrontSize);
+  ASSERT_TRUE(front) << "the game-over view did not open";
+  QImage gameOverTable;
+  ASSERT_TRUE(WaitFor([&] {
+    const QImage now = tableOn(*front);
+    const bool settled = now == gameOverTable && !AllOneColour(now, kBoardColour);
+    gameOverTable = now;
+    return settled;
+  })) << "the game-over view never showed its table";
+
+  ClickOnScreen(front->area.topLeft() + QPoint(184 + 40, 320 + 10));  // Back
+  ASSERT_TRUE(WaitFor([&] { return tableOn(*front) != gameOverTable; })) << "Back did not show the menu";
+  ClickOnScreen(front->area.topLeft() + QPoint(336 + 40, 296 + 10));  // Score
+  const std::optional<XDesktop::Client> main = SettledWindow(kMainClientSize);
+  ASSERT_TRUE(main) << "no main window was built again";
+
+  // Where the two windows stand in the stack, and whether the table shows
+  // where the front screen stands.
+  int frontAt = -1, mainAt = -1;
+  bool tableShown = false;
+  const auto tableInFront = [&] {
+    frontAt = mainAt = -1;
+    int i = 0;
+    for (const XDesktop::Client& c : Clients()) {
+      if (c.viewable && c.area.size() == kFrontSize) frontAt = i, front = c;
+      if (c.viewable && c.id == main->id) mainAt = i;
+      ++i;
+    }
+    tableShown = frontAt != -1 && tableOn(*front) == gameOverTable;
+    return mainAt != -1 && frontAt > mainAt && tableShown;
+  };
+  const auto where = [&] {
+    return "the front screen at " + std::to_string(frontAt) + ", the main window at " + std::to_string(mainAt) +
+           " in the stack (bottom 0); the table " + (tableShown ? "shows" : "does not show");
+  };
+  // The window manager restacks on its own time: the front screen has
+  // until the deadline to come out on top with the table shown.
+  EXPECT_TRUE(WaitFor(tableInFront)) << "after Score: " << where();
+  const QPointF off = QRectF(front->area).center() - QRectF(main->area).center();
+  EXPECT_TRUE(std::abs(off.x()) <= 1.0 && std::abs(off.y()) <= 1.0)
+      << "the front screen's centre lies (" << off.x() << ", " << off.y() << ") px from the main window's";
+
+  // The window manager keeps a window's own dialog above it.
+  for (QPoint p : {QPoint(45, 10), QPoint(650, 600)}) {
+    ASSERT_FALSE(front->area.contains(main->area.topLeft() + p)) << "the click must miss the front screen";
+    ClickOnScreen(main->area.topLeft() + p);
+    Pause(200);
+  }
+  // Long enough for a raise; leaving the stack alone shows nothing to wait for.
+  Pause(1000);
+  EXPECT_TRUE(tableInFront()) << "after clicks on the main window: " << where();
+}

@@ -63,6 +63,9 @@ class GameOnDesktop : public ::testing::Test {
   void PressKey(const std::string& keysym, bool control = false) { desktop_.PressKey(keysym, control); }
   void Type(const std::string& text) { desktop_.Type(text); }
   std::vector<QSize> MainWindowIconSizes() { return desktop_.IconSizes(mainId_); }
+  // Closes the main window the game started with through the window
+  // manager, as the close box in its frame does.
+  void CloseMainWindowFromDesktop() { desktop_.AskWindowManagerToClose(mainId_); }
 
   // Polls `done` until it holds or `timeout` passes. Ends early, with a
   // failure that says why, if the game or the desktop has gone.

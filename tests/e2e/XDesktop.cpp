@@ -241,6 +241,18 @@ void XDesktop::Type(const std::string& text) {
   }
 }
 
+void XDesktop::AskWindowManagerToClose(WindowId window) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(x_, "_NET_CLOSE_WINDOW", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = CurrentTime;
+  e.xclient.data.l[1] = 2;  // on the user's behalf, as a pager or task bar asks
+  XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XSync(x_, False);
+}
+
 std::vector<QSize> XDesktop::IconSizes(WindowId window) {
   std::vector<QSize> sizes;
   const Atom icon = XInternAtom(x_, "_NET_WM_ICON", False);

@@ -59,6 +59,10 @@ class XDesktop {
   // Types letters and digits, one key each (capitals with Shift).
   void Type(const std::string& text);
 
+  // Asks the window manager to close `window`, as its close box does
+  // (_NET_CLOSE_WINDOW; the window manager sends the window WM_DELETE_WINDOW).
+  void AskWindowManagerToClose(WindowId window);
+
   // The sizes of the icons a window offers the desktop (_NET_WM_ICON).
   std::vector<QSize> IconSizes(WindowId window);
 

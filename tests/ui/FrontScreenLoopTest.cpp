@@ -119,4 +119,27 @@ TEST_F(FrontScreenLoopTest, TheWholeLoop) {
   EXPECT_TRUE(state().ClocksRunning);
 }
 
+// The player closes the main window, then takes the table of scores from
+// the menu: taking the name builds the main window again, and the front
+// screen becomes that window's dialog, shown and centred on it.
+TEST_F(FrontScreenLoopTest, ScoreAfterTheMainWindowClosedKeepsTheFrontScreenWithTheNewWindow) {
+  QTest::mouseClick(FrontChild<QPushButton>("cmdPlay"), Qt::LeftButton);
+  QApplication::processEvents();
+  main()->close();
+  QApplication::processEvents();
+  ASSERT_NE(front(), nullptr);
+  ASSERT_FALSE(app->screen().MainWindowOpen());
+  QTest::mouseClick(FrontChild<QPushButton>("cmdBack"), Qt::LeftButton);
+  QTest::mouseClick(FrontChild<QPushButton>("cmdScore"), Qt::LeftButton);
+  QApplication::processEvents();
+
+  ASSERT_NE(main(), nullptr) << "taking the name builds the main window again";
+  ASSERT_NE(front(), nullptr);
+  EXPECT_TRUE(front()->isVisible());
+  EXPECT_TRUE(FrontChild("cmdBack")->isVisible()) << "the table view";
+  ASSERT_NE(front()->windowHandle(), nullptr);
+  EXPECT_EQ(front()->windowHandle()->transientParent(), main()->windowHandle());
+  EXPECT_EQ(front()->geometry().center(), main()->geometry().center());
+}
+
 }  // namespace
