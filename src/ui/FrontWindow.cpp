@@ -77,8 +77,8 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
   name_->setObjectName("txtName");
   name_->setGeometry(32, 296, 81, 19);
   name_->setFont(GameFont());
-  // Short enough to show; what it refuses is the validator's.
-  name_->setMaxLength(20);
+  // What it refuses, and how long a name may be, is the validator's: the
+  // box's own limit counts UTF-16 units and would split a character.
   name_->setValidator(new NameValidator(name_));
   name_->hide();
   controls_[FrontControl::txtName] = name_;

@@ -5,6 +5,8 @@
 // isolates (which would turn a label's text around), and a leading blank or
 // quotation mark. Typing such a character does nothing; a paste loses just
 // those characters, and when nothing of it is left the box keeps its text.
+// It also holds the length of a name, in characters (not UTF-16 units): a
+// paste past it keeps what fits, whole characters only.
 #include <QLineEdit>
 #include <QValidator>
 

@@ -6,10 +6,13 @@
 
 #include "TestFiles.h"
 #include "UiFixture.h"
+#include "front/Settings.h"
 
 namespace {
 
 using NameBox = UiFixture;
+
+QString Times(int n, const char16_t* text) { return QString::fromUtf16(text).repeated(n); }
 
 TEST_F(NameBox, RefusedCharactersAreDroppedFromTypingAndPastes) {
   auto* box = FrontChild<QLineEdit>("txtName");
@@ -29,6 +32,14 @@ TEST_F(NameBox, RefusedCharactersAreDroppedFromTypingAndPastes) {
       {"nothing left over a selection: the text stays", "Ann", true, QString::fromUtf16(u"\u202D"), "Ann"},
       {"a selection replaced by what is left", "Ann", true, QString::fromUtf16(u"Zo\u202E\r\n"), "Zo"},
       {"no leading blank or quotation mark", "", false, "  \"Cy", "Cy"},
+      // Names are 20 characters, and a character outside the Basic
+      // Multilingual Plane (two UTF-16 units) is never cut in half.
+      {"a long paste keeps what fits", "A", false, Times(20, u"\U0001F682"), "A" + Times(19, u"\U0001F682")},
+      {"the limit falls inside a pair", Times(19, u"s"), false, QString::fromUtf16(u"\U0001D11E\U00020000"),
+       Times(19, u"s") + QString::fromUtf16(u"\U0001D11E")},
+      {"a selection replaced by a long paste", Times(20, u"x"), true, Times(25, u"\U0001F600"),
+       Times(20, u"\U0001F600")},
+      {"a full box takes nothing more", Times(20, u"y"), false, QString::fromUtf16(u"\U0001F682"), Times(20, u"y")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -39,7 +50,20 @@ TEST_F(NameBox, RefusedCharactersAreDroppedFromTypingAndPastes) {
     QGuiApplication::clipboard()->setText(c.pasted);
     QTest::keySequence(box, QKeySequence::Paste);
     EXPECT_EQ(box->text(), c.after);
+    // What the box holds is a name the data files keep as it is.
+    EXPECT_EQ(QString::fromStdString(CleanPlayerName(box->text().toStdString())), box->text());
   }
+
+  // Typing in the middle of a full name: refused, and the cursor's
+  // neighbours stay whole.
+  box->setText(Times(10, u"\U0001F682"));
+  box->setCursorPosition(4);
+  QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString::fromUtf16(u"\U0001D11E"), Qt::NoModifier);
+  EXPECT_EQ(box->text(), Times(2, u"\U0001F682") + QString::fromUtf16(u"\U0001D11E") + Times(8, u"\U0001F682"));
+  box->setText(Times(20, u"\U0001F682"));
+  box->setCursorPosition(4);
+  QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, "z", Qt::NoModifier);
+  EXPECT_EQ(box->text(), Times(20, u"\U0001F682"));
 
   box->setText("Ann");
   box->end(false);
