@@ -28,6 +28,8 @@ enum class MainControl {
   picAddRails, imgAuthor, imgVersion, imgPause, imgSound, lblYear,
   cmdCheatAddTown, cmdCheatTimeFaster, cmdCheatTimeSlower,
 };
+// How many there are: one more than the last.
+inline constexpr int kMainControlCount = static_cast<int>(MainControl::cmdCheatTimeSlower) + 1;
 
 // Controls of the front screen frmScore. The four score columns are arrays
 // with template 0; other controls use index 0.
@@ -35,6 +37,7 @@ enum class FrontControl {
   cmdAbout, lblPlace, lblPlayer, lblScore, lblDate, imgGameOver,
   lblNameEnter, txtName, cmdScore, cmdPlay, cmdBack, cmdExit,
 };
+inline constexpr int kFrontControlCount = static_cast<int>(FrontControl::cmdExit) + 1;
 
 // Drawing surfaces that rectangles are copied between: the sprite store's
 // sheets and the main window's surfaces.

@@ -1,10 +1,10 @@
 #pragma once
-// What a screen reader says for each control, in the game's words. Buttons,
-// pictures, surfaces and the name box get a name and a description; labels
-// keep their text as their name (it is what they show: the money, a score)
-// and get a description of what that text is. A control with a key is
-// described by its tooltip (ui/Keys), which Qt reads out where no
-// description is set.
+// What a screen reader says for each control, and what its tooltip shows,
+// from its window's table (ui/ControlTable). Buttons, pictures, surfaces and
+// the name box get a name; labels keep their text as their name (it is what
+// they show: the money, a score). Each control gets a description of what
+// it is or does: a control the player clicks is described by its tooltip
+// (with its key), which Qt reads out where no description is set.
 #include "core/Screen.h"
 
 class MainWindow;

@@ -76,6 +76,23 @@ void ImageSurface::paintEvent(QPaintEvent* e) {
   p.drawImage(around, image, QRect(around.topLeft() * scale, around.size() * scale));
 }
 
+void ApplyWindowLook(QWidget* window) {
+  window->setAutoFillBackground(true);
+  QPalette pal = window->palette();
+  pal.setColor(QPalette::Window, ToQColor(colours::kBoard));
+  window->setPalette(pal);
+  window->setFont(GameFont());
+}
+
+ClickLabel* MakeGameImage(QWidget* parent, const char* name, QRect geometry, const QPixmap& picture) {
+  auto* l = new ClickLabel(parent);
+  l->setObjectName(name);
+  l->setGeometry(geometry);
+  l->setPixmap(picture);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return l;
+}
+
 ClickLabel* MakeGameLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
                           Qt::Alignment align) {
   auto* l = new ClickLabel(parent);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "core/Screen.h"
+#include "ui/ControlTable.h"
 
 inline QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 inline Rgb ToRgb(const QColor& c) {
@@ -45,11 +46,30 @@ class ClickLabel : public QLabel {
   void paintEvent(QPaintEvent* e) override;
 };
 
+// The look both windows share: the board colour behind everything, the
+// game's font.
+void ApplyWindowLook(QWidget* window);
+
 // A label in the game's look: label text colour on the label background.
 ClickLabel* MakeGameLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
                           Qt::Alignment align);
 // A button in the game's font.
 QPushButton* MakeGameButton(QWidget* parent, const char* name, QRect geometry, const char* text);
+// A picture control, its picture in the top left corner.
+ClickLabel* MakeGameImage(QWidget* parent, const char* name, QRect geometry, const QPixmap& picture);
+
+// The label, picture or button of a table row, placed, named and labelled
+// as the row says; null for the kinds each window makes itself (surfaces,
+// the name box). `picture` is an image's first picture.
+template <typename Id>
+QWidget* MakeRowControl(QWidget* parent, const ControlRow<Id>& row, const QPixmap& picture = {}) {
+  switch (row.kind) {
+    case ControlKind::Label: return MakeGameLabel(parent, row.objectName, row.place, row.text, row.align);
+    case ControlKind::Image: return MakeGameImage(parent, row.objectName, row.place, picture);
+    case ControlKind::Button: return MakeGameButton(parent, row.objectName, row.place, row.text);
+    default: return nullptr;
+  }
+}
 
 // A drawing surface that keeps its image: copies land in `image`, and its
 // paint event shows the image as it stands. The widget is `size` logical

@@ -24,8 +24,8 @@ class FrontWindow : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  ClickLabel* MakeLabel(FrontControl c, QRect r, const char* text, Qt::Alignment align);
-  QPushButton* MakeButton(FrontControl c, QRect r, const char* text);
+  // The control of a table row.
+  QWidget* MakeControl(const FrontRow& row);
 
   Game& game_;
   // Device pixels per logical pixel of the pictures; see PictureScale.h.

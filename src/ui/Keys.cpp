@@ -27,28 +27,23 @@ void OnKey(QWidget& window, const QKeySequence& key, std::function<void()> actio
   QObject::connect(shortcut, &QShortcut::activated, &window, std::move(action));
 }
 
-void Tip(QWidget* control, const QString& tip) {
-  if (control) control->setToolTip(tip);
+// Each row's key presses its control; Enter also on the keypad. The quit
+// key is the whole window's.
+template <typename Window, typename Id>
+void AddKeys(Window& window, std::span<const ControlRow<Id>> table, Game& game) {
+  Window* w = &window;
+  for (const ControlRow<Id>& row : table) {
+    if (row.key == kNoKey || row.key == kQuitKey) continue;
+    const Id id = row.id;
+    OnKey(window, QKeySequence(row.key), [w, id] { Press(w->Control(id, 0)); });
+    if (row.key == QKeyCombination(Qt::Key_Return))
+      OnKey(window, QKeySequence(Qt::Key_Enter), [w, id] { Press(w->Control(id, 0)); });
+  }
+  OnKey(window, QKeySequence(kQuitKey), [&game] { QuitGame(game); });
 }
 
 }  // namespace
 
-void AddMainWindowKeys(MainWindow& window, Game& game) {
-  MainWindow* w = &window;
-  OnKey(window, QKeySequence(Qt::Key_P), [w] { Press(w->Control(MainControl::imgPause, 0)); });
-  OnKey(window, QKeySequence(Qt::Key_M), [w] { Press(w->Control(MainControl::imgSound, 0)); });
-  OnKey(window, QKeySequence(Qt::CTRL | Qt::Key_Q), [&game] { QuitGame(game); });
-  Tip(window.Control(MainControl::imgPause, 0), "Pause or resume the game (P)");
-  Tip(window.Control(MainControl::imgSound, 0), "Sound effects on or off (M)");
-}
+void AddMainWindowKeys(MainWindow& window, Game& game) { AddKeys(window, MainWindowTable(), game); }
 
-void AddFrontScreenKeys(FrontWindow& window, Game& game) {
-  FrontWindow* w = &window;
-  for (Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter})
-    OnKey(window, QKeySequence(enter), [w] { Press(w->Control(FrontControl::cmdPlay, 0)); });
-  OnKey(window, QKeySequence(Qt::Key_F1), [w] { Press(w->Control(FrontControl::cmdAbout, 0)); });
-  OnKey(window, QKeySequence(Qt::CTRL | Qt::Key_Q), [&game] { QuitGame(game); });
-  Tip(window.Control(FrontControl::cmdPlay, 0), "Start playing (Enter)");
-  Tip(window.Control(FrontControl::cmdAbout, 0), "Open the guide (F1)");
-  Tip(window.Control(FrontControl::cmdExit, 0), "Quit Tollivar (Ctrl+Q)");
-}
+void AddFrontScreenKeys(FrontWindow& window, Game& game) { AddKeys(window, FrontScreenTable(), game); }

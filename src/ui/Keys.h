@@ -3,9 +3,8 @@
 // doing exactly what a click on it does (with the same costs and sounds),
 // and nothing while that control is hidden or disabled or its window is not
 // the active one (a key typed into the name box is text, not an action).
-//   main window:  P pause and resume, M sound on and off, Ctrl+Q quit
-//   front screen: Enter Play, F1 About, Ctrl+Q quit
-// Each control's tooltip names its key.
+// The keys are in the windows' tables (ui/ControlTable), where each
+// control's tooltip names its key; Ctrl+Q quits from either window.
 #include "core/Game.h"
 
 class MainWindow;

@@ -16,52 +16,16 @@
 #include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
 
-int TemplateIndex(MainControl array) {
-  switch (array) {
-    case MainControl::lblTown:
-    case MainControl::imgTrain: return 100;
-    default: return 0;
-  }
-}
+int TemplateIndex(MainControl array) { return std::max(RowOf(array).templateIndex, 0); }
 
-const char* ControlName(MainControl c) {
-  switch (c) {
-    case MainControl::picGround: return "picGround";
-    case MainControl::picHilite: return "picHilite";
-    case MainControl::imgTrain: return "imgTrain";
-    case MainControl::imgCrash: return "imgCrash";
-    case MainControl::lblDepart: return "lblDepart";
-    case MainControl::lblTown: return "lblTown";
-    case MainControl::lblPlaceHigher: return "lblPlaceHigher";
-    case MainControl::lblNameHigher: return "lblNameHigher";
-    case MainControl::lblScoreHigher: return "lblScoreHigher";
-    case MainControl::lblPlace: return "lblPlace";
-    case MainControl::lblName: return "lblName";
-    case MainControl::lblScore: return "lblScore";
-    case MainControl::lblMoney: return "lblMoney";
-    case MainControl::picAddRails: return "picAddRails";
-    case MainControl::imgAuthor: return "imgAuthor";
-    case MainControl::imgVersion: return "imgVersion";
-    case MainControl::imgPause: return "imgPause";
-    case MainControl::imgSound: return "imgSound";
-    case MainControl::lblYear: return "lblYear";
-    case MainControl::cmdCheatAddTown: return "cmdCheatAddTown";
-    case MainControl::cmdCheatTimeFaster: return "cmdCheatTimeFaster";
-    case MainControl::cmdCheatTimeSlower: return "cmdCheatTimeSlower";
-  }
-  return "";
-}
+const char* ControlName(MainControl c) { return RowOf(c).objectName; }
 
 MainWindow::MainWindow(Game& game) : game_(game) {
   setObjectName("frmMain");
   setWindowTitle("Tollivar");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(720, 609);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, ToQColor(colours::kBoard));
-  setPalette(pal);
-  setFont(GameFont());
+  ApplyWindowLook(this);
   setMouseTracking(true);
   // Before anything is drawn: the surfaces and pictures are made at it.
   scale_ = PictureScaleFor(devicePixelRatioF());
@@ -85,70 +49,50 @@ MainWindow::MainWindow(Game& game) : game_(game) {
 
 MainWindow::~MainWindow() = default;
 
-ClickLabel* MainWindow::MakeLabel(QWidget* parent, MainControl c, QRect r, const char* text,
-                                  Qt::Alignment align) {
-  ClickLabel* l = MakeGameLabel(parent, ControlName(c), r, text, align);
-  controls_[c] = l;
-  return l;
-}
-
-ClickLabel* MainWindow::MakeImage(QWidget* parent, MainControl c, QRect r, const QPixmap& picture) {
-  auto* l = new ClickLabel(parent);
-  l->setObjectName(ControlName(c));
-  l->setGeometry(r);
-  l->setPixmap(picture);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  controls_[c] = l;
-  return l;
-}
-
-QPushButton* MainWindow::MakeButton(MainControl c, QRect r, const char* text) {
-  QPushButton* b = MakeGameButton(this, ControlName(c), r, text);
-  b->setEnabled(false);
-  b->setFocusPolicy(Qt::NoFocus);
-  b->setStyleSheet("QPushButton { padding: 0px; }");
-  controls_[c] = b;
-  return b;
+QWidget* MainWindow::MakeControl(const MainRow& row) {
+  QWidget* parent = row.layer == Layer::Board ? static_cast<QWidget*>(board_) : this;
+  SpriteStore& store = SpriteStore::Instance();
+  switch (row.id) {
+    case MainControl::picGround: return board_ = new ImageSurface(parent, row.place.size(), colours::kLabelBack, scale_);
+    case MainControl::picHilite: return hilite_ = new ImageSurface(parent, row.place.size(), colours::kBlack, scale_);
+    case MainControl::picAddRails:
+      return palette_ = new ImageSurface(parent, row.place.size(), colours::kLabelBack, scale_);
+    case MainControl::imgTrain: return MakeRowControl(parent, row, store.LocoTemplate(scale_));
+    case MainControl::imgCrash: return MakeRowControl(parent, row, store.CrashPicture(scale_));
+    case MainControl::imgAuthor: return MakeRowControl(parent, row, store.AuthorPicture(scale_));
+    case MainControl::imgVersion: return MakeRowControl(parent, row, store.VersionPicture(scale_));
+    case MainControl::imgPause: return MakeRowControl(parent, row, store.PauseButton(false, scale_));
+    case MainControl::imgSound: return MakeRowControl(parent, row, store.SoundButton(true, scale_));
+    default: return MakeRowControl(parent, row);
+  }
 }
 
 void MainWindow::Build() {
-  SpriteStore& store = SpriteStore::Instance();
-
+  for (const MainRow& row : MainWindowTable()) {
+    QWidget* w = MakeControl(row);
+    w->setObjectName(row.objectName);
+    w->setGeometry(row.place);
+    if (row.hidden) w->hide();
+    if (row.templateIndex >= 0) elements_[{row.id, row.templateIndex}] = static_cast<ClickLabel*>(w);
+    else controls_[row.id] = w;
+    // The quick buttons wait for a game (which enables them) and never take
+    // the focus from the board.
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      b->setEnabled(false);
+      b->setFocusPolicy(Qt::NoFocus);
+      b->setStyleSheet("QPushButton { padding: 0px; }");
+    }
+  }
   // The board surface starts in the label background; the new game fills it.
-  board_ = new ImageSurface(this, {720, 545}, colours::kLabelBack, scale_);
-  board_->setObjectName("picGround");
-  board_->move(0, 0);
   board_->setMouseTracking(true);
   board_->onRelease = [this](QPoint p) { BoardClick(game_, p.x(), p.y()); };
   board_->onMove = [this](QPoint p) { BoardPointerMoved(game_, p.x(), p.y()); };
-  controls_[MainControl::picGround] = board_;
 
   // Trains and crash sites let every click through to the board beneath.
   // They stay enabled: Qt paints a disabled label's picture greyed out.
-  auto* train = MakeImage(board_, MainControl::imgTrain, {8, 8, 31, 31}, store.LocoTemplate(scale_));
-  train->setAttribute(Qt::WA_TransparentForMouseEvents);
-  train->hide();
-  elements_[{MainControl::imgTrain, 100}] = train;
-  controls_.erase(MainControl::imgTrain);
+  for (MainControl array : {MainControl::imgTrain, MainControl::imgCrash})
+    Control(array, TemplateIndex(array))->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-  auto* crash = MakeImage(board_, MainControl::imgCrash, {8, 32, 17, 17}, store.CrashPicture(scale_));
-  crash->setAttribute(Qt::WA_TransparentForMouseEvents);
-  crash->hide();
-  elements_[{MainControl::imgCrash, 0}] = crash;
-  controls_.erase(MainControl::imgCrash);
-
-  auto* depart = MakeLabel(board_, MainControl::lblDepart, {200, 472, 90, 17}, "--", Qt::AlignHCenter);
-  depart->onClick = [this] { DepartLabelClick(game_); };
-
-  auto* town = MakeLabel(board_, MainControl::lblTown, {200, 456, 90, 17}, "Town", Qt::AlignHCenter);
-  town->hide();
-  elements_[{MainControl::lblTown, 100}] = town;
-  controls_.erase(MainControl::lblTown);
-
-  hilite_ = new ImageSurface(board_, {180, 180}, colours::kBlack, scale_);
-  hilite_->setObjectName("picHilite");
-  hilite_->move(48, 24);
-  hilite_->hide();
   // The preview covers its junction exactly, so the pointer over it is over
   // that junction: tracking goes on through it, and a click builds into the
   // junction under the pointer even if the pointer came back to it from a
@@ -169,41 +113,28 @@ void MainWindow::Build() {
     BoardPointerMoved(game_, onBoard.x(), onBoard.y());
     PreviewClick(game_);
   };
-  controls_[MainControl::picHilite] = hilite_;
-
-  // Status strip.
-  MakeLabel(this, MainControl::lblPlaceHigher, {8, 552, 17, 15}, "--", Qt::AlignHCenter);
-  MakeLabel(this, MainControl::lblNameHigher, {26, 552, 73, 15}, "", Qt::AlignHCenter);
-  MakeLabel(this, MainControl::lblScoreHigher, {100, 552, 41, 15}, "", Qt::AlignHCenter);
-  MakeLabel(this, MainControl::lblPlace, {8, 568, 17, 15}, "", Qt::AlignHCenter);
-  MakeLabel(this, MainControl::lblName, {26, 568, 73, 15}, "", Qt::AlignHCenter);
-  MakeLabel(this, MainControl::lblScore, {100, 568, 41, 15}, "", Qt::AlignHCenter);
-  MakeLabel(this, MainControl::lblMoney, {144, 568, 49, 15}, "", Qt::AlignHCenter);
-
-  palette_ = new ImageSurface(this, {53, 53}, colours::kLabelBack, scale_);
-  palette_->setObjectName("picAddRails");
-  palette_->move(333, 552);
   palette_->onRelease = [this](QPoint p) {
     PaletteClick(game_, std::clamp(p.x(), 0, 52), std::clamp(p.y(), 0, 52));
   };
-  controls_[MainControl::picAddRails] = palette_;
+  ConnectClicks();
+}
 
-  MakeImage(this, MainControl::imgAuthor, {416, 554, 124, 27}, store.AuthorPicture(scale_));
-  MakeImage(this, MainControl::imgVersion, {446, 581, 94, 12}, store.VersionPicture(scale_));
-  auto* pause = MakeImage(this, MainControl::imgPause, {544, 552, 32, 42}, store.PauseButton(false, scale_));
-  pause->onClick = [this] { PauseClick(game_); };
-  pause->setCursor(Qt::PointingHandCursor);
-  auto* sound = MakeImage(this, MainControl::imgSound, {576, 552, 32, 42}, store.SoundButton(true, scale_));
-  sound->onClick = [this] { SoundButtonClick(game_); };
-  sound->setCursor(Qt::PointingHandCursor);
-  MakeLabel(this, MainControl::lblYear, {616, 552, 65, 15}, "", Qt::AlignRight);
-
-  connect(MakeButton(MainControl::cmdCheatAddTown, {616, 570, 65, 15}, "Add Town"), &QPushButton::clicked,
-          this, [this] { AddTownClick(game_); });
-  connect(MakeButton(MainControl::cmdCheatTimeFaster, {688, 552, 25, 15}, "+"), &QPushButton::clicked, this,
-          [this] { TimeFasterClick(game_); });
-  connect(MakeButton(MainControl::cmdCheatTimeSlower, {688, 570, 25, 15}, "-"), &QPushButton::clicked, this,
-          [this] { TimeSlowerClick(game_); });
+void MainWindow::ConnectClicks() {
+  const std::pair<MainControl, void (*)(Game&)> clicks[] = {
+      {MainControl::lblDepart, DepartLabelClick},       {MainControl::imgPause, PauseClick},
+      {MainControl::imgSound, SoundButtonClick},        {MainControl::cmdCheatAddTown, AddTownClick},
+      {MainControl::cmdCheatTimeFaster, TimeFasterClick}, {MainControl::cmdCheatTimeSlower, TimeSlowerClick},
+  };
+  for (const auto& [id, handler] : clicks) {
+    QWidget* w = Control(id, 0);
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      connect(b, &QPushButton::clicked, this, [this, handler = handler] { handler(game_); });
+    } else if (auto* l = dynamic_cast<ClickLabel*>(w)) {
+      l->onClick = [this, handler = handler] { handler(game_); };
+      if (l->pixmap().isNull()) continue;
+      l->setCursor(Qt::PointingHandCursor);  // a picture that is a button
+    }
+  }
 }
 
 QWidget* MainWindow::Control(MainControl c, int index) const {

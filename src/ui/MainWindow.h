@@ -71,10 +71,11 @@ class MainWindow : public QWidget {
   void ApplyClock(Clock c);
   // The motion clock's due ticks count afresh from now.
   void RestartMotionSchedule();
-  ClickLabel* MakeLabel(QWidget* parent, MainControl c, QRect r, const char* text, Qt::Alignment align);
-  ClickLabel* MakeImage(QWidget* parent, MainControl c, QRect r, const QPixmap& picture);
-  QPushButton* MakeButton(MainControl c, QRect r, const char* text);
+  // The control of a table row, in its parent; the surfaces are kept.
+  QWidget* MakeControl(const MainRow& row);
   void Build();
+  // What a click on each control does.
+  void ConnectClicks();
 
   Game& game_;
   int scale_ = 1;

@@ -1,0 +1,124 @@
+#include "ui/ControlTable.h"
+
+#include <QKeySequence>
+#include <array>
+
+#include "front/ScoreTable.h"
+
+namespace {
+
+using enum ControlKind;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
+
+constexpr MainRow kMainWindow[] = {
+    {.id = MainControl::picGround, .objectName = "picGround", .place = {0, 0, 720, 545}, .kind = Surface,
+     .accessibleName = "Board",
+     .description = "The junctions between the towns. Click a junction to lay the chosen rail piece there, "
+                    "or a switch square to flip its switch."},
+    {.id = MainControl::imgTrain, .objectName = "imgTrain", .place = {8, 8, 31, 31}, .kind = Image,
+     .accessibleName = "Train", .description = "A train on the board", .templateIndex = 100, .hidden = true,
+     .layer = Layer::Board},
+    {.id = MainControl::imgCrash, .objectName = "imgCrash", .place = {8, 32, 17, 17}, .kind = Image,
+     .accessibleName = "Crash site", .description = "Wreckage that destroys every train running onto it",
+     .templateIndex = 0, .hidden = true, .layer = Layer::Board},
+    {.id = MainControl::lblDepart, .objectName = "lblDepart", .place = {200, 472, 90, 17}, .kind = Label,
+     .text = "--", .align = kCentre,
+     .tooltip = "Countdown to the next departure. Click to hold the train back for 10 money.",
+     .layer = Layer::Board},
+    {.id = MainControl::lblTown, .objectName = "lblTown", .place = {200, 456, 90, 17}, .kind = Label,
+     .text = "Town", .align = kCentre, .tooltip = "A town. Click to make it the next departure.",
+     .templateIndex = 100, .hidden = true, .layer = Layer::Board},
+    {.id = MainControl::picHilite, .objectName = "picHilite", .place = {48, 24, 180, 180}, .kind = Surface,
+     .accessibleName = "Preview", .description = "Where the chosen piece would be laid. Click to lay it for 10 money.",
+     .hidden = true, .layer = Layer::Board},
+    // The status strip.
+    {.id = MainControl::lblPlaceHigher, .objectName = "lblPlaceHigher", .place = {8, 552, 17, 15}, .kind = Label,
+     .text = "--", .align = kCentre, .description = "The place to beat"},
+    {.id = MainControl::lblNameHigher, .objectName = "lblNameHigher", .place = {26, 552, 73, 15}, .kind = Label,
+     .align = kCentre, .description = "The player to beat"},
+    {.id = MainControl::lblScoreHigher, .objectName = "lblScoreHigher", .place = {100, 552, 41, 15}, .kind = Label,
+     .align = kCentre, .description = "The score to beat"},
+    {.id = MainControl::lblPlace, .objectName = "lblPlace", .place = {8, 568, 17, 15}, .kind = Label,
+     .align = kCentre, .description = "Your place in the best scores"},
+    {.id = MainControl::lblName, .objectName = "lblName", .place = {26, 568, 73, 15}, .kind = Label,
+     .align = kCentre, .description = "Your name"},
+    {.id = MainControl::lblScore, .objectName = "lblScore", .place = {100, 568, 41, 15}, .kind = Label,
+     .align = kCentre, .description = "Your score"},
+    {.id = MainControl::lblMoney, .objectName = "lblMoney", .place = {144, 568, 49, 15}, .kind = Label,
+     .align = kCentre, .description = "Your money"},
+    {.id = MainControl::picAddRails, .objectName = "picAddRails", .place = {333, 552, 53, 53}, .kind = Surface,
+     .accessibleName = "Rail pieces", .tooltip = "Click a piece to choose it for laying."},
+    {.id = MainControl::imgAuthor, .objectName = "imgAuthor", .place = {416, 554, 124, 27}, .kind = Image,
+     .accessibleName = "Credits", .description = "Who made Tollivar"},
+    {.id = MainControl::imgVersion, .objectName = "imgVersion", .place = {446, 581, 94, 12}, .kind = Image,
+     .accessibleName = "Version", .description = "The version of Tollivar"},
+    {.id = MainControl::imgPause, .objectName = "imgPause", .place = {544, 552, 32, 42}, .kind = Image,
+     .accessibleName = "Pause", .tooltip = "Pause or resume the game", .key = Qt::Key_P},
+    {.id = MainControl::imgSound, .objectName = "imgSound", .place = {576, 552, 32, 42}, .kind = Image,
+     .accessibleName = "Sound", .tooltip = "Sound effects on or off", .key = Qt::Key_M},
+    {.id = MainControl::lblYear, .objectName = "lblYear", .place = {616, 552, 65, 15}, .kind = Label,
+     .align = Qt::AlignRight, .description = "The month and year of the game"},
+    // The quick buttons.
+    {.id = MainControl::cmdCheatAddTown, .objectName = "cmdCheatAddTown", .place = {616, 570, 65, 15},
+     .kind = Button, .text = "Add Town", .accessibleName = "Add Town", .tooltip = "Opens a new town, for 400 money"},
+    {.id = MainControl::cmdCheatTimeFaster, .objectName = "cmdCheatTimeFaster", .place = {688, 552, 25, 15},
+     .kind = Button, .text = "+", .accessibleName = "Faster", .tooltip = "Trains run twice as fast, for 400 money"},
+    {.id = MainControl::cmdCheatTimeSlower, .objectName = "cmdCheatTimeSlower", .place = {688, 570, 25, 15},
+     .kind = Button, .text = "-", .accessibleName = "Slower", .tooltip = "Trains run half as fast, for 400 money"},
+};
+
+// The template label of score column `i`: the rules place row r from it.
+constexpr FrontRow ScoreColumnRow(int i, const char* objectName, const char* description) {
+  const ScoreColumn& c = kScoreColumns[i];
+  return {.id = c.control, .objectName = objectName, .place = {c.left, kScoreRowTop, c.width, kScoreRowHeight},
+          .kind = Label, .text = c.sample, .align = c.rightAligned ? Qt::AlignRight : Qt::AlignLeft,
+          .description = description, .templateIndex = 0, .hidden = true};
+}
+
+constexpr FrontRow kFrontScreen[] = {
+    // In focus order.
+    {.id = FrontControl::txtName, .objectName = "txtName", .place = {32, 296, 81, 19}, .kind = NameBox,
+     .accessibleName = "Your name", .tooltip = "The name your scores are kept under", .hidden = true},
+    {.id = FrontControl::cmdPlay, .objectName = "cmdPlay", .place = {32, 320, 81, 21}, .kind = Button,
+     .text = "Play", .accessibleName = "Play", .tooltip = "Start playing", .key = Qt::Key_Return},
+    {.id = FrontControl::cmdExit, .objectName = "cmdExit", .place = {336, 320, 81, 21}, .kind = Button,
+     .text = "Exit", .accessibleName = "Exit", .tooltip = "Quit Tollivar", .key = kQuitKey},
+    {.id = FrontControl::cmdScore, .objectName = "cmdScore", .place = {336, 296, 81, 21}, .kind = Button,
+     .text = "Score", .accessibleName = "Score", .tooltip = "Show the best scores", .hidden = true},
+    {.id = FrontControl::cmdBack, .objectName = "cmdBack", .place = {184, 320, 81, 21}, .kind = Button,
+     .text = "Back", .accessibleName = "Back", .tooltip = "Back to the menu", .hidden = true},
+    {.id = FrontControl::cmdAbout, .objectName = "cmdAbout", .place = {336, 80, 81, 21}, .kind = Button,
+     .text = "About", .accessibleName = "About", .tooltip = "Open the guide", .key = Qt::Key_F1},
+    // Taking no focus.
+    {.id = FrontControl::imgGameOver, .objectName = "imgGameOver", .place = {104, 267, 249, 50}, .kind = Image,
+     .accessibleName = "Game over", .description = "The game has ended; your score is in the table",
+     .hidden = true},
+    {.id = FrontControl::lblNameEnter, .objectName = "lblNameEnter", .place = {32, 280, 81, 17}, .kind = Label,
+     .text = "Enter your name:", .align = kCentre, .description = "Asks for your name", .hidden = true},
+    ScoreColumnRow(0, "lblPlace", "Place in the best scores"),
+    ScoreColumnRow(1, "lblPlayer", "Player"),
+    ScoreColumnRow(2, "lblScore", "Score"),
+    ScoreColumnRow(3, "lblDate", "Date the score was made"),
+};
+
+template <typename Row, typename Id>
+const Row& Find(std::span<const Row> table, Id id) {
+  for (const Row& row : table)
+    if (row.id == id) return row;
+  // Every control has its row (the tables' test holds it); the first row
+  // keeps a missing one from reaching past the table.
+  return table.front();
+}
+
+}  // namespace
+
+std::span<const MainRow> MainWindowTable() { return kMainWindow; }
+std::span<const FrontRow> FrontScreenTable() { return kFrontScreen; }
+const MainRow& RowOf(MainControl c) { return Find(MainWindowTable(), c); }
+const FrontRow& RowOf(FrontControl c) { return Find(FrontScreenTable(), c); }
+
+QString KeyName(QKeyCombination key) {
+  // The key the player knows as Enter (the keypad's Enter does the same).
+  if (key == QKeyCombination(Qt::Key_Return)) return "Enter";
+  return QKeySequence(key).toString(QKeySequence::NativeText);
+}
