@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/DeveloperLog.h"
 #include "sound/SoundBackend.h"
 
 namespace {
@@ -39,8 +40,13 @@ std::vector<int16_t> ReadStereo(const std::string& path, StereoGains gains) {
   std::vector<int16_t> stereo;
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (file == nullptr) return stereo;
+  if (file == nullptr) {
+    if (LogWanted(LogTopic::Sound))
+      Log(LogTopic::Sound, "not a sound file, no effect: " + path + " (" + sf_strerror(nullptr) + ")");
+    return stereo;
+  }
   if (info.channels < 1) {
+    Log(LogTopic::Sound, "a sound file without channels, no effect: " + path);
     sf_close(file);
     return stereo;
   }
@@ -109,9 +115,13 @@ class OpenAlBackend : public SoundBackend {
     if (tried_) return context_ != nullptr;
     tried_ = true;
     device_ = alcOpenDevice(nullptr);
-    if (device_ == nullptr) return false;
+    if (device_ == nullptr) {
+      Log(LogTopic::Sound, "no sound device could be opened; the game plays without sound");
+      return false;
+    }
     context_ = alcCreateContext(device_, nullptr);
     if (context_ == nullptr || alcMakeContextCurrent(context_) != ALC_TRUE) {
+      Log(LogTopic::Sound, "the sound device gave no context; the game plays without sound");
       if (context_ != nullptr) alcDestroyContext(context_);
       context_ = nullptr;
       alcCloseDevice(device_);
@@ -130,18 +140,18 @@ class OpenAlBackend : public SoundBackend {
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    if (alGetError() != AL_NO_ERROR) return nullptr;
+    if (alGetError() != AL_NO_ERROR) return Refused(path);
     alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(int16_t)), settings.frequency);
     if (alGetError() != AL_NO_ERROR) {
       alDeleteBuffers(1, &buffer);
-      return nullptr;
+      return Refused(path);
     }
     ALuint source = 0;
     alGenSources(1, &source);
     if (alGetError() != AL_NO_ERROR) {
       alDeleteBuffers(1, &buffer);
-      return nullptr;
+      return Refused(path);
     }
     auto effect = std::make_unique<OpenAlEffect>(source, buffer);
     if (directChannels_) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
@@ -151,11 +161,16 @@ class OpenAlBackend : public SoundBackend {
     alSourcei(source, AL_LOOPING, AL_FALSE);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcePlay(source);
-    if (alGetError() != AL_NO_ERROR) return nullptr;
+    if (alGetError() != AL_NO_ERROR) return Refused(path);
     return effect;
   }
 
  private:
+  static std::unique_ptr<PlayingEffect> Refused(const std::string& path) {
+    Log(LogTopic::Sound, "the sound device refused an effect, no effect: " + path);
+    return nullptr;
+  }
+
   bool tried_ = false;
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;

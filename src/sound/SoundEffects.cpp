@@ -1,5 +1,7 @@
 #include "sound/SoundEffects.h"
 
+#include "core/DeveloperLog.h"
+
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -19,7 +21,10 @@ void SoundEffects::PlaySoundEffect(std::string_view name) {
   std::string path = wavFolder_;
   path.append(name).append(".wav");
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    if (LogWanted(LogTopic::Sound)) Log(LogTopic::Sound, "no wave file, no effect: " + path);
+    return;
+  }
 
   if (!backend_ || !backend_->OpenOutput()) return;
   // A file the output cannot play counts as no effect: the slot keeps what

@@ -8,6 +8,7 @@
 #include "flow/Flow.h"
 #include "front/DataFile.h"
 #include "sound/SoundEffects.h"
+#include "ui/LogCategories.h"
 #include "ui/PictureScale.h"
 
 namespace {
@@ -22,6 +23,7 @@ constexpr int kPictureCacheKilobytes = 1024;
 }  // namespace
 
 GameApp::GameApp(std::string programFolder, std::string playerFolder) {
+  ConnectDeveloperLog();
   const int scale = PictureScaleFor(qApp->devicePixelRatio());
   QPixmapCache::setCacheLimit(kPictureCacheKilobytes * scale * scale);
   ConnectFlow(game_);
