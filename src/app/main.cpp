@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   // The program ends through Exit; closing the main window leaves the front screen.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  const ProgramPlaces places = FindProgramPlaces(QCoreApplication::applicationDirPath(), UserDataFolder());
+  const ProgramPlaces places = FindProgramPlaces(ExecutableFolder(), UserDataFolder());
   GameApp game(places.programFolder, places.playerFolder);
   game.Start();
   return QApplication::exec();

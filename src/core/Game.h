@@ -27,7 +27,8 @@ struct Game {
   Screen* screen = nullptr;
   SoundSink* sound = nullptr;
   // The folder holding the game's own files (pic/, wav/, doc/ and the
-  // shipped dat/); no trailing separator.
+  // shipped dat/), as the file system's bytes; no trailing separator. Empty
+  // when the program could not find it.
   std::string programFolder;
   // The folder whose dat/ holds the player's score and settings files: the
   // program folder for a portable copy, the player's data folder for an
@@ -58,7 +59,15 @@ struct Game {
   void Play(std::string_view name) {
     if (sound) sound->PlaySoundEffect(name);
   }
-  std::string Path(std::string_view relative) const { return programFolder + "/" + std::string(relative); }
+  // A file of the program's folder, or of the player's. Where that folder is
+  // unknown the path is empty, which names no file: never a path from the
+  // root of the file system.
+  std::string Path(std::string_view relative) const { return Within(programFolder, relative); }
   const std::string& PlayerFolder() const { return playerFolder.empty() ? programFolder : playerFolder; }
-  std::string PlayerPath(std::string_view relative) const { return PlayerFolder() + "/" + std::string(relative); }
+  std::string PlayerPath(std::string_view relative) const { return Within(PlayerFolder(), relative); }
+
+ private:
+  static std::string Within(const std::string& folder, std::string_view relative) {
+    return folder.empty() ? std::string() : folder + "/" + std::string(relative);
+  }
 };

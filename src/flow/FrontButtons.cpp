@@ -72,6 +72,10 @@ std::string AboutPageUrl(const Game& g) {
 }
 
 void AboutClick(Game& g) {
+  if (g.programFolder.empty()) {
+    g.ui().Notice("Tollivar could not find its own folder, so it cannot show its guide.");
+    return;
+  }
   // Where the desktop cannot show the guide, the player is told where it is.
   if (!g.ui().OpenUrl(AboutPageUrl(g)))
     g.ui().Notice("Tollivar could not open its guide in a browser here. The guide is the page\n" +

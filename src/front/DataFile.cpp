@@ -156,6 +156,7 @@ void SaveDataFile(Game& g, std::string_view relative, std::string_view bytes) {
 }
 
 void RemoveStaleTemporaryFiles(const std::string& folder) {
+  if (folder.empty()) return;  // unknown: not the working folder
   std::error_code ec;
   const auto now = fs::file_time_type::clock::now();
   for (const fs::directory_entry& e : fs::directory_iterator(fs::path(folder) / "dat", ec)) {

@@ -25,7 +25,7 @@ bool WriteDataFileAtomically(const std::string& path, std::string_view bytes);
 
 // Removes the temporary files that saves cut short left in `folder`/dat
 // (only the game's own, and only stale ones: another copy of the game may be
-// saving right now).
+// saving right now). An empty folder is an unknown one: nothing is removed.
 void RemoveStaleTemporaryFiles(const std::string& folder);
 
 // Whether a data file is there and not empty.

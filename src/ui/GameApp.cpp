@@ -12,13 +12,14 @@
 #include "ui/PictureScale.h"
 
 namespace {
-// Qt caches every picture loaded from a file and the pieces of buttons that
-// the style draws, keyed among others by the palette; every window built
-// anew brings new palettes and so new entries, and the default 10 MB would
-// fill slowly over a long session. The 192 locomotive pictures, the most
-// the game loads, take about 0.75 MB of this; their 2x companions four times
-// as much, so on a dense screen the bound is four times higher too, and a
-// turning train still finds its picture without reading a file.
+// Qt's pixmap cache holds every picture loaded from a file
+// (PictureFilePixmap) and the pieces of buttons that the style draws, keyed
+// among others by the palette; every window built anew brings new palettes
+// and so new entries, and the default 10 MB would fill slowly over a long
+// session. The 192 locomotive pictures, the most the game loads, take about
+// 0.75 MB of this; their 2x companions four times as much, so on a dense
+// screen the bound is four times higher too, and a turning train still
+// finds its picture without reading a file.
 constexpr int kPictureCacheKilobytes = 1024;
 }  // namespace
 
@@ -35,9 +36,12 @@ GameApp::GameApp(std::string programFolder, std::string playerFolder) {
   };
   game_.secondsSinceMidnight = [] { return static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000); };
   screen_ = std::make_unique<QtScreen>(game_);
-  sound_ = std::make_unique<SoundEffects>(game_.programFolder, &game_.state.SoundOn);
   game_.screen = screen_.get();
-  game_.sound = sound_.get();
+  // Without the program's folder there are no sound files to play.
+  if (!game_.programFolder.empty()) {
+    sound_ = std::make_unique<SoundEffects>(game_.programFolder, &game_.state.SoundOn);
+    game_.sound = sound_.get();
+  }
 }
 
 GameApp::~GameApp() {
@@ -50,4 +54,17 @@ void GameApp::Start() {
   RemoveStaleTemporaryFiles(game_.PlayerFolder());
   screen_->BuildMainWindow();
   NewGameSequence(game_);
+  if (game_.programFolder.empty()) TellProgramFolderUnknown();
+}
+
+void GameApp::TellProgramFolderUnknown() {
+  std::string text = "Tollivar could not find its own folder, so it shows its built-in pictures and plays no sounds.";
+  if (game_.PlayerFolder().empty()) {
+    // Once is enough: a failed save does not tell it again.
+    game_.toldCannotSave = true;
+    text += " It found no data folder either, so your scores and your name will not be kept after you quit.";
+  } else {
+    text += " Your scores and your name are kept in " + game_.PlayerPath("dat") + ".";
+  }
+  screen_->Notice(text + " You can still play as usual.");
 }

@@ -11,19 +11,24 @@ class SoundEffects;
 
 class GameApp {
  public:
-  // programFolder: where pic/, wav/, doc/ and the shipped dat/ lie;
-  // playerFolder: whose dat/ holds the player's files (empty: the program
-  // folder's own).
+  // programFolder: where pic/, wav/, doc/ and the shipped dat/ lie (empty:
+  // unknown); playerFolder: whose dat/ holds the player's files (empty: the
+  // program folder's own). Both are the file system's bytes.
   explicit GameApp(std::string programFolder, std::string playerFolder = {});
   ~GameApp();
 
-  // Opens the main window, whose new-game sequence opens the front screen.
+  // Opens the main window, whose new-game sequence opens the front screen;
+  // then tells the player if the program's folder is unknown.
   void Start();
 
   Game& game() { return game_; }
   QtScreen& screen() { return *screen_; }
 
  private:
+  // What an unknown program folder means for the player, and where the
+  // player's files are kept, if anywhere.
+  void TellProgramFolderUnknown();
+
   Game game_;
   std::unique_ptr<QtScreen> screen_;
   std::unique_ptr<SoundEffects> sound_;

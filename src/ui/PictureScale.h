@@ -2,8 +2,8 @@
 // The scale at which a window's pictures are drawn and loaded, in device
 // pixels per logical pixel. The rules place everything in logical pixels;
 // only the pictures behind them follow the screen's density.
-#include <QString>
 #include <QtGlobal>
+#include <string>
 
 // 1 on a screen whose device pixel ratio is 1 (or less); 2 on any denser
 // screen, fractional ratios such as 1.5 included: there the pictures are
@@ -15,5 +15,6 @@
 int PictureScaleFor(qreal devicePixelRatio);
 
 // The file that holds the picture file `path` at `scale`: the path itself
-// at 1, its companion "name@2x.ext" beside it at 2.
-QString PicturePathAt(const QString& path, int scale);
+// at 1, its companion "name@2x.ext" beside it at 2. Paths are bytes, in
+// whatever encoding the folders' names have.
+std::string PicturePathAt(const std::string& path, int scale);

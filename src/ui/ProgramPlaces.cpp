@@ -1,45 +1,99 @@
 #include "ui/ProgramPlaces.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
-#include <QTemporaryFile>
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "front/DataFile.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// A folder's path without "." or ".." steps or a closing separator, as
+// written (symbolic links are not followed).
+std::string Clean(const fs::path& folder) {
+  fs::path clean = folder.lexically_normal();
+  if (!clean.has_filename() && clean.has_relative_path()) clean = clean.parent_path();
+  return clean.string();
+}
+
+bool IsFolder(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_directory(p, ec);
+}
 
 // Whether a file can be created in `folder` (made first when missing). The
 // only sure test: permissions do not tell what root, a read-only mount or a
 // full quota allows.
-bool CanWriteIn(const QString& folder) {
-  if (!QDir().mkpath(folder)) return false;
-  QTemporaryFile probe(folder + "/.tollivar-probe-XXXXXX");
-  return probe.open();
+bool CanWriteIn(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (!IsFolder(folder)) return false;
+  std::string probe = (folder / ".tollivar-probe-XXXXXX").string();
+  const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
-// Gives the player's folder each shipped data file it does not have yet,
-// whole or not at all.
-void SeedPlayerFiles(const QString& programFolder, const QString& playerFolder) {
-  if (!QDir().mkpath(playerFolder + "/dat")) return;
+// Makes the player's dat/ folder and gives it each shipped data file it
+// does not have yet, whole or not at all; with an unknown program folder
+// there is nothing to give.
+void SeedPlayerFiles(const std::string& programFolder, const fs::path& playerFolder) {
+  std::error_code ec;
+  fs::create_directories(playerFolder / "dat", ec);
+  if (ec || programFolder.empty()) return;
   for (std::string_view relative : {kScoreFile, kSettingsFile}) {
-    const QString name = QString::fromUtf8(relative.data(), static_cast<qsizetype>(relative.size()));
-    if (QFileInfo::exists(playerFolder + "/" + name)) continue;
-    if (const auto shipped = ReadDataFile((programFolder + "/" + name).toStdString()))
-      WriteDataFileAtomically((playerFolder + "/" + name).toStdString(), *shipped);
+    const fs::path mine = playerFolder / relative;
+    if (fs::exists(mine, ec)) continue;
+    if (const auto shipped = ReadDataFile((fs::path(programFolder) / relative).string()))
+      WriteDataFileAtomically(mine.string(), *shipped);
   }
 }
 
 }  // namespace
 
-ProgramPlaces FindProgramPlaces(const QString& executableFolder, const QString& userDataFolder) {
-  const QString shared = QDir::cleanPath(executableFolder + "/../share/tollivar");
-  const bool installed = !QFileInfo(executableFolder + "/pic").isDir() && QFileInfo(shared + "/pic").isDir();
-  const QString program = installed ? shared : QDir::cleanPath(executableFolder);
-  if (!installed && CanWriteIn(program + "/dat")) return {program.toStdString(), program.toStdString()};
-  const QString player = QDir::cleanPath(userDataFolder + "/tollivar");
+ProgramPlaces FindProgramPlaces(const std::string& executableFolder, const std::string& userDataFolder) {
+  std::string program;
+  bool installed = false;
+  if (!executableFolder.empty()) {
+    const fs::path here(executableFolder);
+    const fs::path shared = here / "../share/tollivar";
+    installed = !IsFolder(here / "pic") && IsFolder(shared / "pic");
+    program = Clean(installed ? shared : here);
+    if (!installed && CanWriteIn(fs::path(program) / "dat")) return {program, program};
+  }
+  if (!fs::path(userDataFolder).is_absolute()) return {program, {}};
+  const std::string player = Clean(fs::path(userDataFolder) / "tollivar");
   SeedPlayerFiles(program, player);
-  return {program.toStdString(), player.toStdString()};
+  return {program, player};
 }
 
-QString UserDataFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+std::string ExecutableFolder() {
+  std::error_code ec;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec && executable.is_absolute()) return executable.parent_path().string();
+  // Without /proc, Qt looks for the executable along argv[0] and $PATH. Its
+  // answer is a QString, which names only a file whose path is UTF-8, so it
+  // counts only where it names a file that is there.
+  const std::string file = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+  if (fs::path(file).is_absolute() && fs::is_regular_file(file, ec)) return fs::path(file).parent_path().string();
+  return {};
+}
+
+std::string UserDataFolder() {
+  auto absolute = [](const char* path) { return path != nullptr && path[0] == '/'; };
+  if (const char* data = std::getenv("XDG_DATA_HOME"); absolute(data)) return data;
+  std::string home;
+  if (const char* h = std::getenv("HOME"); absolute(h)) home = h;
+  else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && absolute(user->pw_dir)) home = user->pw_dir;
+  return home.empty() ? std::string() : home + "/.local/share";
+}

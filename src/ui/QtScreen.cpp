@@ -8,6 +8,7 @@
 
 #include "ui/AccessibleNames.h"
 #include "ui/Keys.h"
+#include "ui/PictureFiles.h"
 #include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
 
@@ -22,20 +23,6 @@ QPixmap BuiltInPicture(MainControl c, const std::string& path, int scale) {
     case MainControl::imgCrash: return store.CrashPicture(scale);
     default: return store.LocoTemplate(scale);
   }
-}
-
-// A picture file at a scale: its @2x companion where the scale is 2 and the
-// companion is there (Qt's reader gives it the device pixel ratio 2), else
-// the file itself, which is enlarged as it is painted. Pixmaps come through
-// Qt's picture cache, so a train turning again and again reads no file.
-template <typename Picture>
-Picture LoadAtScale(const std::string& path, int scale) {
-  const QString file = QString::fromStdString(path);
-  if (scale > 1) {
-    Picture dense(PicturePathAt(file, scale));
-    if (!dense.isNull()) return dense;
-  }
-  return Picture(file);
 }
 }  // namespace
 
@@ -101,7 +88,7 @@ bool QtScreen::SetPictureFile(MainControl c, int index, const std::string& path)
   MainWindow* m = MainOpen();
   ClickLabel* l = m ? m->Label(c, index) : nullptr;
   if (!l) return false;
-  const QPixmap picture = LoadAtScale<QPixmap>(path, m->PictureScale());
+  const QPixmap picture = PictureFilePixmap(path, m->PictureScale());
   const bool loaded = !picture.isNull();
   // A missing or broken file shows the built-in picture instead.
   l->setPixmap(loaded ? picture : BuiltInPicture(c, path, m->PictureScale()));
@@ -169,7 +156,7 @@ bool QtScreen::LoadPicture(Surface s, const std::string& path) {
   QImage* dst = Image(s);
   if (!dst) return false;
   const int scale = PictureScale();
-  const QImage picture = LoadAtScale<QImage>(path, scale);
+  const QImage picture = ReadPictureFile(path, scale);
   if (picture.isNull()) {
     // The built-in picture of the surface stands in for a missing file.
     if (s == Surface::picTown) SpriteStore::Instance().ResetTown(scale);

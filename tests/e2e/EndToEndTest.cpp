@@ -359,4 +359,29 @@ TEST_F(EndToEnd, TableOfScoresStaysInFrontOfAMainWindowBuiltAgain) {
   // Long enough for a raise; leaving the stack alone shows nothing to wait for.
   Pause(1000);
   EXPECT_TRUE(tableInFront()) << "after clicks on the main window: " << where();
+
+// A portable copy in a folder whose name is not UTF-8 (Latin-1 "caf" and
+// the byte E9): the game finds its own folder, has nothing to tell about
+// it, and keeps the player's files in its own dat/, not in the data folder.
+class Latin1Folder : public GameOnDesktop {
+ protected:
+  std::filesystem::path PrepareProgram(const std::filesystem::path& folder) override {
+    const std::filesystem::path copy = GameOnDesktop::PrepareProgram(folder).parent_path();
+    std::filesystem::rename(copy, folder / "caf\xe9");
+    return folder / "caf\xe9/tollivar";
+  }
+};
+
+TEST_F(Latin1Folder, KeepsThePlayersFilesInItsOwnFolder) {
+  ASSERT_TRUE(SettledWindow(kFrontSize)) << "the front screen did not appear";
+  EXPECT_EQ(OtherWindows(), 0) << "a message box opened";
+  Type("Kit");
+  PressKey("Return");
+  ASSERT_TRUE(WaitFor([&] { return !ClientOfSize(kFrontSize); })) << "Enter did not press Play";
+  ClickInMain(kVersion.center());
+  PressKey("q", true);
+  EXPECT_NE(WaitForGameToEnd().find("exited with status 0"), std::string::npos) << "Ctrl+Q did not end the program";
+  EXPECT_NE(ReadFile(folder() / "caf\xe9/dat/config.dat").find("Kit"), std::string::npos);
+  EXPECT_FALSE(ReadFile(folder() / "caf\xe9/dat/score.dat").empty()) << "the score file was not saved";
+  EXPECT_FALSE(std::filesystem::exists(folder() / "home/data/tollivar")) << "the data folder was used";
 }

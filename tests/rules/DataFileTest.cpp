@@ -71,6 +71,12 @@ TEST(DataFile, StaleTemporaryFilesOfOursAreRemoved) {
   fs::create_symlink(folder.path / "elsewhere/letter.txt", dat / "score.dat.tmpLink01");
   fs::create_directory(dat / "config.dat.tmpFold01");
   fs::last_write_time(dat / "config.dat.tmpFold01", anHourAgo);
+  // An unknown folder (empty) is no folder, not the working one.
+  const fs::path working = fs::current_path();
+  fs::current_path(folder.path);
+  RemoveStaleTemporaryFiles("");
+  fs::current_path(working);
+  for (const Planted& p : planted) EXPECT_TRUE(fs::exists(dat / p.name)) << p.name;
 
   RemoveStaleTemporaryFiles(folder.path.string());
   for (const Planted& p : planted) EXPECT_EQ(fs::exists(dat / p.name), !p.removed) << p.name;
@@ -78,6 +84,27 @@ TEST(DataFile, StaleTemporaryFilesOfOursAreRemoved) {
   EXPECT_EQ(ReadFile(folder.path / "elsewhere/letter.txt"), "the player's letter");
   EXPECT_TRUE(fs::is_directory(dat / "config.dat.tmpFold01"));
   RemoveStaleTemporaryFiles((folder.path / "nowhere").string());  // no dat/ folder: nothing to do
+}
+
+// A game that does not know its folders names no file of them: never a
+// path from the root of the file system, where the player's files would be
+// written (and read) otherwise.
+TEST(DataFile, UnknownFoldersNameNoFile) {
+  struct Case {
+    std::string program, player, programFile, playerFile;
+  };
+  const Case cases[] = {
+      {"/opt/caf\xe9", "", "/opt/caf\xe9/pic/pause0.gif", "/opt/caf\xe9/dat/score.dat"},
+      {"", "/home/ann/.local/share/tollivar", "", "/home/ann/.local/share/tollivar/dat/score.dat"},
+      {"", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.programFolder = c.program;
+    g.playerFolder = c.player;
+    EXPECT_EQ(g.Path("pic/pause0.gif"), c.programFile);
+    EXPECT_EQ(g.PlayerPath(kScoreFile), c.playerFile);
+  }
 }
 
 // The settings file holds only the name worth keeping: one that is not a

@@ -190,6 +190,8 @@ TEST(FrontScreen, GameOverRewritesTheScoreFile) {
   EXPECT_EQ(ReadFile(folder.path / "dat/score.dat"), FormatScoreFile(rows));
 }
 
+// The page's address holds the folder's bytes, UTF-8 or not; a game that
+// does not know its folder opens nothing and says why.
 TEST(FrontScreen, AboutOpensThePageBesideTheProgram) {
   struct Case {
     std::string folder, url;
@@ -197,12 +199,14 @@ TEST(FrontScreen, AboutOpensThePageBesideTheProgram) {
   const Case cases[] = {
       {"/opt/tollivar", "file:///opt/tollivar/doc/index.html"},
       {"/home/a b/Zo\xc3\xab%", "file:///home/a%20b/Zo%C3%AB%25/doc/index.html"},
+      {"/home/caf\xe9", "file:///home/caf%E9/doc/index.html"},
+      {"", ""},
   };
   for (const Case& c : cases) {
     FakeGame fg;
     fg.game.programFolder = c.folder;
     AboutClick(fg.game);
-    ASSERT_EQ(fg.screen.urls.size(), 1u);
-    EXPECT_EQ(fg.screen.urls[0], c.url);
+    EXPECT_EQ(fg.screen.urls, c.url.empty() ? std::vector<std::string>{} : std::vector{c.url}) << c.folder;
+    EXPECT_EQ(fg.screen.notices.size(), c.url.empty() ? 1u : 0u) << c.folder;
   }
 }

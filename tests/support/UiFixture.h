@@ -1,7 +1,8 @@
 #pragma once
 // A running game on real widgets (offscreen platform), in a program folder
 // of its own: pictures and sounds come from the build, data files start
-// absent so the defaults apply.
+// absent so the defaults apply. A fixture may put the folders elsewhere
+// (Places).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <filesystem>
 
 #include "ui/GameApp.h"
+#include "ui/ProgramPlaces.h"
 
 class UiFixture : public ::testing::Test {
  protected:
@@ -20,8 +22,12 @@ class UiFixture : public ::testing::Test {
     ASSERT_TRUE(dir.isValid());
     namespace fs = std::filesystem;
     const fs::path bin(TOLLIVAR_BIN_DIR);
-    for (const char* sub : {"pic", "wav", "doc"})
-      if (fs::exists(bin / sub)) fs::create_directory_symlink(bin / sub, fs::path(Folder()) / sub);
+    const ProgramPlaces places = Places();
+    if (!places.programFolder.empty()) {
+      fs::create_directories(places.programFolder);
+      for (const char* sub : {"pic", "wav", "doc"})
+        if (fs::exists(bin / sub)) fs::create_directory_symlink(bin / sub, fs::path(places.programFolder) / sub);
+    }
     StartGame();
   }
   void TearDown() override {
@@ -29,19 +35,25 @@ class UiFixture : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  // Starts the program in the folder as it stands (again: the running one
+  // Starts the program in its places as they stand (again: the running one
   // ends first, so a test can put files in place for the next start).
   void StartGame() {
     app.reset();
     QApplication::processEvents();
-    app = std::make_unique<GameApp>(Folder());
+    const ProgramPlaces places = Places();
+    app = std::make_unique<GameApp>(places.programFolder, places.playerFolder);
     app->game().keepSeed = true;
     app->game().state.Random.Seed(11);
-    app->Start();
-    QApplication::processEvents();
+    startMessages = AnswerMessages([this] {
+      app->Start();
+      QApplication::processEvents();
+    });
   }
 
   std::string Folder() const { return dir.path().toStdString(); }
+  // The program folder (made, with the build's pictures, sounds and guide,
+  // unless empty) and the player's folder (empty: the program folder).
+  virtual ProgramPlaces Places() const { return {Folder(), {}}; }
   Game& game() { return app->game(); }
   GameState& state() { return app->game().state; }
   MainWindow* main() { return app->screen().mainWindow(); }
@@ -72,4 +84,6 @@ class UiFixture : public ::testing::Test {
 
   QTemporaryDir dir;
   std::unique_ptr<GameApp> app;
+  // The texts of the message boxes that opened as the game started.
+  std::vector<std::string> startMessages;
 };

@@ -1,74 +1,142 @@
 // Where the game finds its files and keeps the player's: a portable copy
-// keeps them beside itself, an installed copy in the player's data folder.
+// keeps them beside itself, an installed copy in the player's data folder,
+// whatever bytes the folders' names hold; a copy that cannot find its own
+// folder keeps them in the data folder too, and nothing anywhere else.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <vector>
 
+#include "TestFiles.h"
 #include "ui/ProgramPlaces.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-void Write(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder, ec)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
 }
-QByteArray Read(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-QStringList Entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
+using Names = std::vector<std::string>;
 
-struct Places : ::testing::Test {
-  QTemporaryDir root;
-  QString R(const char* relative) const { return root.path() + "/" + relative; }
+// Each test runs in a folder named in plain ASCII and again in one whose
+// name is Latin-1 ("caf" and the byte E9), which is not UTF-8.
+struct Places : ::testing::TestWithParam<const char*> {
+  TempFolder temp;
+  fs::path root = temp.path / GetParam();
+  std::string R(const char* relative) const { return (root / relative).string(); }
+  void TearDown() override { EXPECT_EQ(Entries(temp.path), Names{GetParam()}) << "nothing is made elsewhere"; }
 };
 
-TEST_F(Places, PortableCopyKeepsThePlayersFilesBesideItselfUntouched) {
-  Write(R("game/pic/pause0.gif"), "GIF");
-  Write(R("game/dat/score.dat"), "the player's scores");
+TEST_P(Places, PortableCopyKeepsThePlayersFilesBesideItselfUntouched) {
+  WriteFile(R("game/pic/pause0.gif"), "GIF");
+  WriteFile(R("game/dat/score.dat"), "the player's scores");
   const ProgramPlaces places = FindProgramPlaces(R("game"), R("home/.local/share"));
-  EXPECT_EQ(places.programFolder, R("game").toStdString());
-  EXPECT_EQ(places.playerFolder, R("game").toStdString());
-  EXPECT_EQ(Read(R("game/dat/score.dat")), "the player's scores");
-  EXPECT_EQ(Entries(R("game/dat")), QStringList{"score.dat"}) << "the write probe is gone";
-  EXPECT_FALSE(QFileInfo::exists(R("home"))) << "nothing is made in the data folder";
+  EXPECT_EQ(places.programFolder, R("game"));
+  EXPECT_EQ(places.playerFolder, R("game"));
+  EXPECT_EQ(ReadFile(R("game/dat/score.dat")), "the player's scores");
+  EXPECT_EQ(Entries(R("game/dat")), Names{"score.dat"}) << "the write probe is gone";
+  EXPECT_EQ(Entries(root), Names{"game"}) << "nothing is made in the data folder";
 }
 
-TEST_F(Places, PortableCopyWhoseDataCannotBeWrittenUsesThePlayersDataFolder) {
-  Write(R("game/pic/pause0.gif"), "GIF");
-  Write(R("game/dat"), "not a folder");  // nothing can be created in it, not even by root
+TEST_P(Places, PortableCopyWhoseDataCannotBeWrittenUsesThePlayersDataFolder) {
+  WriteFile(R("game/pic/pause0.gif"), "GIF");
+  WriteFile(R("game/dat"), "not a folder");  // nothing can be created in it, not even by root
   const ProgramPlaces places = FindProgramPlaces(R("game"), R("home/.local/share"));
-  EXPECT_EQ(places.programFolder, R("game").toStdString());
-  EXPECT_EQ(places.playerFolder, R("home/.local/share/tollivar").toStdString());
-  EXPECT_TRUE(QFileInfo(R("home/.local/share/tollivar/dat")).isDir());
+  EXPECT_EQ(places.programFolder, R("game"));
+  EXPECT_EQ(places.playerFolder, R("home/.local/share/tollivar"));
+  EXPECT_TRUE(fs::is_directory(R("home/.local/share/tollivar/dat")));
 }
 
-TEST_F(Places, InstalledCopyReadsItsShareFolderAndSeedsThePlayersOnce) {
-  Write(R("usr/share/tollivar/pic/pause0.gif"), "GIF");
-  Write(R("usr/share/tollivar/dat/score.dat"), "shipped scores");
-  Write(R("usr/share/tollivar/dat/config.dat"), "shipped settings");
-  QDir().mkpath(R("usr/bin"));
+TEST_P(Places, InstalledCopyReadsItsShareFolderAndSeedsThePlayersOnce) {
+  WriteFile(R("usr/share/tollivar/pic/pause0.gif"), "GIF");
+  WriteFile(R("usr/share/tollivar/dat/score.dat"), "shipped scores");
+  WriteFile(R("usr/share/tollivar/dat/config.dat"), "shipped settings");
+  fs::create_directories(R("usr/bin"));
 
   ProgramPlaces places = FindProgramPlaces(R("usr/bin"), R("home/.local/share"));
-  EXPECT_EQ(places.programFolder, R("usr/share/tollivar").toStdString());
-  EXPECT_EQ(places.playerFolder, R("home/.local/share/tollivar").toStdString());
-  EXPECT_EQ(Read(R("home/.local/share/tollivar/dat/score.dat")), "shipped scores");
-  EXPECT_EQ(Read(R("home/.local/share/tollivar/dat/config.dat")), "shipped settings");
-  EXPECT_EQ(Entries(R("usr/share/tollivar/dat")), (QStringList{"config.dat", "score.dat"}))
+  EXPECT_EQ(places.programFolder, R("usr/share/tollivar"));
+  EXPECT_EQ(places.playerFolder, R("home/.local/share/tollivar"));
+  EXPECT_EQ(ReadFile(R("home/.local/share/tollivar/dat/score.dat")), "shipped scores");
+  EXPECT_EQ(ReadFile(R("home/.local/share/tollivar/dat/config.dat")), "shipped settings");
+  EXPECT_EQ(Entries(R("usr/share/tollivar/dat")), (Names{"config.dat", "score.dat"}))
       << "the installed folder is never written, even where it could be";
 
   // The next start keeps what the player has and restores only what is missing.
-  Write(R("home/.local/share/tollivar/dat/score.dat"), "the player's scores");
-  QFile::remove(R("home/.local/share/tollivar/dat/config.dat"));
+  WriteFile(R("home/.local/share/tollivar/dat/score.dat"), "the player's scores");
+  fs::remove(R("home/.local/share/tollivar/dat/config.dat"));
   places = FindProgramPlaces(R("usr/bin"), R("home/.local/share"));
-  EXPECT_EQ(Read(R("home/.local/share/tollivar/dat/score.dat")), "the player's scores");
-  EXPECT_EQ(Read(R("home/.local/share/tollivar/dat/config.dat")), "shipped settings");
+  EXPECT_EQ(ReadFile(R("home/.local/share/tollivar/dat/score.dat")), "the player's scores");
+  EXPECT_EQ(ReadFile(R("home/.local/share/tollivar/dat/config.dat")), "shipped settings");
+  EXPECT_EQ(Entries(root), (Names{"home", "usr"}));
+}
+
+// No path is taken from the root of the file system: the program's files
+// are unknown, and the player's go to the data folder.
+TEST_P(Places, UnknownExecutableFolderKeepsThePlayersFilesInTheDataFolder) {
+  const ProgramPlaces places = FindProgramPlaces("", R("home/.local/share"));
+  EXPECT_EQ(places.programFolder, "");
+  EXPECT_EQ(places.playerFolder, R("home/.local/share/tollivar"));
+  EXPECT_TRUE(fs::is_directory(R("home/.local/share/tollivar/dat")));
+  EXPECT_EQ(Entries(R("home/.local/share/tollivar/dat")), Names{}) << "there is nothing to seed it with";
+}
+
+// Without a home there is no data folder (empty, or a relative path that
+// would lead wherever the game was started): no player's folder either.
+TEST_P(Places, UnknownDataFolderGivesNoPlayersFolder) {
+  WriteFile(R("game/pic/pause0.gif"), "GIF");
+  WriteFile(R("game/dat"), "not a folder");
+  for (const char* data : {"", "relative/share"}) {
+    const ProgramPlaces places = FindProgramPlaces(R("game"), data);
+    EXPECT_EQ(places.programFolder, R("game")) << data;
+    EXPECT_EQ(places.playerFolder, "") << data;
+  }
+  EXPECT_FALSE(fs::exists("relative")) << "nothing is made in the working folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderNames, Places, ::testing::Values("plain", "caf\xe9"),
+                         [](const auto& info) { return std::string(info.index == 0 ? "Ascii" : "Latin1"); });
+
+// The data folder from the environment's bytes, as the desktop's base
+// directory rules give it: a relative path in a variable counts as unset.
+TEST(UserDataFolder, FollowsTheEnvironment) {
+  struct Case {
+    std::optional<std::string> dataHome, home;
+    std::string folder;  // "~": the home folder of the user's password entry
+  };
+  const Case cases[] = {
+      {"/x/d\xe9j\xe0", "/home/ann", "/x/d\xe9j\xe0"},
+      {"relative/data", "/home/caf\xe9", "/home/caf\xe9/.local/share"},
+      {std::nullopt, "/home/ann", "/home/ann/.local/share"},
+      {"", "", "~/.local/share"},
+      {std::nullopt, std::nullopt, "~/.local/share"},
+  };
+  const passwd* user = ::getpwuid(::getuid());
+  ASSERT_NE(user, nullptr);
+  std::optional<std::string> saved[2];
+  const char* names[2] = {"XDG_DATA_HOME", "HOME"};
+  for (int k = 0; k < 2; ++k)
+    if (const char* v = std::getenv(names[k])) saved[k] = v;
+  auto set = [&](int k, const std::optional<std::string>& value) {
+    if (value) ::setenv(names[k], value->c_str(), 1);
+    else ::unsetenv(names[k]);
+  };
+  for (const Case& c : cases) {
+    set(0, c.dataHome);
+    set(1, c.home);
+    const std::string want = c.folder[0] == '~' ? user->pw_dir + c.folder.substr(1) : c.folder;
+    EXPECT_EQ(UserDataFolder(), want) << c.dataHome.value_or("(unset)") << " " << c.home.value_or("(unset)");
+  }
+  for (int k = 0; k < 2; ++k) set(k, saved[k]);
 }
 
 }  // namespace
