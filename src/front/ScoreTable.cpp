@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/DeveloperLog.h"
 #include "core/Money.h"
 #include "core/MonthNames.h"
 #include "front/DataFile.h"
@@ -145,18 +146,23 @@ void LoadScores(Game& g) {
   g.scoreFileHeld = false;
   if (text && ParseScoreFile(*text, rows)) return;
   rows = DefaultScoreTable();
+  const std::string file = g.PlayerPath(kScoreFile);
   // A score file that is there but cannot be read would be replaced by the
   // usual table at the next save: its bytes are kept aside first, and where
   // they cannot be, the file is left alone.
-  if (!DataFileHoldsSomething(g, kScoreFile)) return;
-  const std::string file = g.PlayerPath(kScoreFile);
+  if (!DataFileHoldsSomething(g, kScoreFile)) {
+    Log(LogTopic::DataFiles, "no score file (or an empty one), the usual table: " + file);
+    return;
+  }
   if (KeepDamagedFile(g, kScoreFile)) {
+    Log(LogTopic::DataFiles, "score file cannot be read, the usual table; kept as .bad: " + file);
     TellOnce(g, g.toldScoreFileKept,
              "Tollivar could not read its table of best scores (" + file +
                  "), so the usual table takes its place. The old file is kept as " + file + ".bad.");
     return;
   }
   g.scoreFileHeld = true;
+  Log(LogTopic::DataFiles, "score file cannot be read, nor copied aside; left as it is and not saved: " + file);
   TellOnce(g, g.toldScoreFileHeld,
            "Tollivar could not read its table of best scores (" + file + "), and could not keep a copy of it as " +
                file +

@@ -1,5 +1,6 @@
 #include "front/Settings.h"
 
+#include "core/DeveloperLog.h"
 #include "front/DataFile.h"
 #include "front/FileText.h"
 
@@ -101,8 +102,12 @@ bool LooksLikeSettings(std::string_view text) {
 
 void LoadSettings(Game& g) {
   const auto text = ReadDataFile(g.PlayerPath(kSettingsFile));
-  if (DataFileHoldsSomething(g, kSettingsFile) && !(text && LooksLikeSettings(*text)))
-    KeepDamagedFile(g, kSettingsFile);
+  if (DataFileHoldsSomething(g, kSettingsFile) && !(text && LooksLikeSettings(*text))) {
+    const bool kept = KeepDamagedFile(g, kSettingsFile);
+    Log(LogTopic::DataFiles, std::string("settings file is not one, a new player with sound on; ") +
+                                 (kept ? "kept as .bad: " : "no copy could be kept: ") +
+                                 g.PlayerPath(kSettingsFile));
+  }
   // No file yet (first run) or nothing in it: a new player with sound on.
   const Settings s = (text && !text->empty()) ? ParseSettingsFile(*text) : Settings{};
   g.state.PlayerName = CleanPlayerName(s.name);

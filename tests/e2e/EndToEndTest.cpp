@@ -359,6 +359,7 @@ TEST_F(EndToEnd, TableOfScoresStaysInFrontOfAMainWindowBuiltAgain) {
   // Long enough for a raise; leaving the stack alone shows nothing to wait for.
   Pause(1000);
   EXPECT_TRUE(tableInFront()) << "after clicks on the main window: " << where();
+}
 
 // A portable copy in a folder whose name is not UTF-8 (Latin-1 "caf" and
 // the byte E9): the game finds its own folder, has nothing to tell about
