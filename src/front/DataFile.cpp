@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/DeveloperLog.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -146,6 +148,7 @@ bool WriteDataFileAtomically(const std::string& path, std::string_view bytes) {
 
 void SaveDataFile(Game& g, std::string_view relative, std::string_view bytes) {
   if (WriteDataFileAtomically(g.PlayerPath(relative), bytes)) return;
+  Log(LogTopic::DataFiles, "cannot be written, not saved: " + g.PlayerPath(relative));
   if (g.toldCannotSave) return;  // once a run is enough
   g.toldCannotSave = true;
   if (g.screen)
@@ -166,7 +169,9 @@ void RemoveStaleTemporaryFiles(const std::string& folder) {
     if (!fs::is_regular_file(e.symlink_status(entryError)) || !IsOurTemporary(e.path().filename().string()))
       continue;
     const auto written = e.last_write_time(entryError);
-    if (!entryError && now - written > kStaleAfter) fs::remove(e.path(), entryError);
+    if (entryError || now - written <= kStaleAfter) continue;
+    if (fs::remove(e.path(), entryError))
+      Log(LogTopic::DataFiles, "removed what a save cut short left behind: " + e.path().string());
   }
 }
 

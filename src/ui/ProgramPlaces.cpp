@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "front/DataFile.h"
+#include "ui/LogCategories.h"
 
 namespace fs = std::filesystem;
 
@@ -70,8 +71,16 @@ ProgramPlaces FindProgramPlaces(const std::string& executableFolder, const std::
     installed = !IsFolder(here / "pic") && IsFolder(shared / "pic");
     program = Clean(installed ? shared : here);
     if (!installed && CanWriteIn(fs::path(program) / "dat")) return {program, program};
+    if (!installed)
+      qCInfo(lcPlatform).noquote() << "the program's dat/ cannot be written, the player's files go to the data folder:"
+                                   << QFile::decodeName(QByteArray::fromStdString(program));
+  } else {
+    qCInfo(lcPlatform) << "the program's own folder cannot be found";
   }
-  if (!fs::path(userDataFolder).is_absolute()) return {program, {}};
+  if (!fs::path(userDataFolder).is_absolute()) {
+    qCInfo(lcPlatform) << "no data folder ($XDG_DATA_HOME, $HOME): the player's files cannot be kept";
+    return {program, {}};
+  }
   const std::string player = Clean(fs::path(userDataFolder) / "tollivar");
   SeedPlayerFiles(program, player);
   return {program, player};

@@ -8,6 +8,7 @@
 
 #include "ui/AccessibleNames.h"
 #include "ui/Keys.h"
+#include "ui/LogCategories.h"
 #include "ui/PictureFiles.h"
 #include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
@@ -91,6 +92,7 @@ bool QtScreen::SetPictureFile(MainControl c, int index, const std::string& path)
   const QPixmap picture = PictureFilePixmap(path, m->PictureScale());
   const bool loaded = !picture.isNull();
   // A missing or broken file shows the built-in picture instead.
+  if (!loaded) qCInfo(lcPictures).noquote() << "missing or unreadable picture, the built-in one shows:" << Q(path);
   l->setPixmap(loaded ? picture : BuiltInPicture(c, path, m->PictureScale()));
   return loaded;
 }
@@ -158,6 +160,7 @@ bool QtScreen::LoadPicture(Surface s, const std::string& path) {
   const int scale = PictureScale();
   const QImage picture = ReadPictureFile(path, scale);
   if (picture.isNull()) {
+    qCInfo(lcPictures).noquote() << "missing or unreadable picture, the built-in one shows:" << Q(path);
     // The built-in picture of the surface stands in for a missing file.
     if (s == Surface::picTown) SpriteStore::Instance().ResetTown(scale);
     return false;
@@ -326,7 +329,9 @@ void QtScreen::FocusFirst() {
 }
 
 bool QtScreen::OpenUrl(const std::string& url) {
-  return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+  if (QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) return true;
+  qCInfo(lcPlatform).noquote() << "the desktop cannot open" << Q(url);
+  return false;
 }
 
 void QtScreen::EndProgram() {
