@@ -54,6 +54,11 @@ void PauseClick(Game& g) {
     StartClocks(g);
 }
 
+void PauseWhenAway(Game& g) {
+  const GameState& s = g.state;
+  if (s.ClocksRunning && !s.Paused && !s.GameEnded) PauseClick(g);
+}
+
 void AddTownClick(Game& g) {
   AddMoney(g, -kQuickButtonPrice);
   TownCreate(g);

@@ -43,6 +43,8 @@ struct ControlRow {
   // brackets.
   const char* tooltip = nullptr;
   QKeyCombination key = kNoKey;
+  // A second key that does the same (Space, as the pause key of most games).
+  QKeyCombination otherKey = kNoKey;
   // A control array's template element (hidden, copied for each element),
   // or -1 for a single control.
   int templateIndex = -1;
@@ -70,6 +72,9 @@ template <typename Id>
 QString ToolTipOf(const ControlRow<Id>& row) {
   if (!row.tooltip) return {};
   QString tip = QString::fromUtf8(row.tooltip);
-  if (row.key != kNoKey) tip += " (" + KeyName(row.key) + ")";
+  if (row.key == kNoKey) return tip;
+  tip += " (" + KeyName(row.key);
+  if (row.otherKey != kNoKey) tip += " or " + KeyName(row.otherKey);
+  return tip + ")";
   return tip;
 }

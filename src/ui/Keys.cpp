@@ -35,9 +35,10 @@ void AddKeys(Window& window, std::span<const ControlRow<Id>> table, Game& game) 
   for (const ControlRow<Id>& row : table) {
     if (row.key == kNoKey || row.key == kQuitKey) continue;
     const Id id = row.id;
-    OnKey(window, QKeySequence(row.key), [w, id] { Press(w->Control(id, 0)); });
-    if (row.key == QKeyCombination(Qt::Key_Return))
-      OnKey(window, QKeySequence(Qt::Key_Enter), [w, id] { Press(w->Control(id, 0)); });
+    for (QKeyCombination key : {row.key, row.otherKey, row.key == QKeyCombination(Qt::Key_Return)
+                                                           ? QKeyCombination(Qt::Key_Enter)
+                                                           : kNoKey})
+      if (key != kNoKey) OnKey(window, QKeySequence(key), [w, id] { Press(w->Control(id, 0)); });
   }
   OnKey(window, QKeySequence(kQuitKey), [&game] { QuitGame(game); });
 }

@@ -16,6 +16,11 @@
 #include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
 
+namespace {
+// Long enough for the activation to pass to a window of the game's own.
+constexpr int kAwayCheckMs = 250;
+}  // namespace
+
 int TemplateIndex(MainControl array) { return std::max(RowOf(array).templateIndex, 0); }
 
 const char* ControlName(MainControl c) { return RowOf(c).objectName; }
@@ -45,6 +50,12 @@ MainWindow::MainWindow(Game& game) : game_(game) {
     if (!held_) DepartTick(game_);
   });
   connect(&clocks_[Index(Clock::timerMotion)].timer, &QTimer::timeout, this, [this] { MotionTimerFired(); });
+
+  awayCheck_.setSingleShot(true);
+  awayCheck_.setInterval(kAwayCheckMs);
+  connect(&awayCheck_, &QTimer::timeout, this, [this] {
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive && !quietClose_) PauseWhenAway(game_);
+  });
 }
 
 MainWindow::~MainWindow() = default;
@@ -236,6 +247,21 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::mouseMoveEvent(QMouseEvent* e) {
   WindowPointerMoved(game_);
   QWidget::mouseMoveEvent(e);
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (quietClose_) return;
+  if (e->type() == QEvent::WindowStateChange && isMinimized()) PauseWhenAway(game_);
+  if (e->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) awayCheck_.stop();
+    else awayCheck_.start();
+  }
+}
+
+void MainWindow::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  if (!quietClose_) PauseWhenAway(game_);
 }
 
 void MainWindow::moveEvent(QMoveEvent* e) {

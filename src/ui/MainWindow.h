@@ -60,6 +60,9 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
+  // Minimised, hidden or left for another program: the game pauses.
+  void changeEvent(QEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   struct ClockState {
@@ -91,6 +94,11 @@ class MainWindow : public QWidget {
   bool held_ = false;
   bool quietClose_ = false;
   bool closed_ = false;
+  // Started when the window loses the activation: when it fires and no
+  // window of the game is active, the player has gone to another program.
+  // The wait lets the activation reach the game's own message box or front
+  // screen, which come and go without the player leaving.
+  QTimer awayCheck_;
 };
 
 // Template element index of each control array.

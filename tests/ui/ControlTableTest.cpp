@@ -32,8 +32,10 @@ void CheckTable(std::span<const ControlRow<Id>> table, int idCount, QSize window
     SCOPED_TRACE(row.objectName);
     ids.insert(static_cast<int>(row.id));
     EXPECT_TRUE(names.insert(row.objectName).second) << "object name used twice";
-    if (row.key != kNoKey) {
-      EXPECT_TRUE(keys.insert(row.key.toCombined()).second) << "key used twice";
+    for (QKeyCombination key : {row.key, row.otherKey}) {
+      if (key != kNoKey) {
+        EXPECT_TRUE(keys.insert(key.toCombined()).second) << "key used twice";
+      }
     }
     const QRect parent(QPoint(0, 0), row.layer == Layer::Board ? RowOf(MainControl::picGround).place.size() : windowSize);
     EXPECT_TRUE(parent.contains(row.place)) << "lies outside its window";
@@ -62,7 +64,7 @@ TEST_F(ControlTable, EveryControlHasOneRowInsideItsWindow) {
 }
 
 TEST_F(ControlTable, TooltipsNameTheirKeys) {
-  const std::pair<QWidget*, const char*> cases[] = {{MainChild("imgPause"), "Pause or resume the game (P)"},
+  const std::pair<QWidget*, const char*> cases[] = {{MainChild("imgPause"), "Pause or resume the game (P or Space)"},
                                                     {FrontChild("cmdPlay"), "Start playing (Enter)"},
                                                     {FrontChild("cmdExit"), "Quit Tollivar (Ctrl+Q)"},
                                                     {FrontChild("cmdScore"), "Show the best scores"}};

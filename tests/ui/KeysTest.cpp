@@ -107,7 +107,7 @@ TEST_F(Keys, CtrlQEndsTheRunningGameWithItsScoreSavedThenLeaves) {
 }
 
 TEST_F(Keys, TooltipsNameTheKeys) {
-  const std::pair<QWidget*, const char*> cases[] = {{MainChild("imgPause"), "(P)"},
+  const std::pair<QWidget*, const char*> cases[] = {{MainChild("imgPause"), "(P or Space)"},
                                                     {MainChild("imgSound"), "(M)"},
                                                     {FrontChild("cmdPlay"), "(Enter)"},
                                                     {FrontChild("cmdAbout"), "(F1)"},
