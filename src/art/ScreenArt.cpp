@@ -7,6 +7,7 @@
 
 #include "art/Art.h"
 #include "art/ArtCommon.h"
+#include "core/BoardGeometry.h"
 #include "core/ScoreColumns.h"
 
 namespace {
@@ -83,11 +84,12 @@ QImage DrawTitlePicture(qreal scale) {
   faded.setCapStyle(Qt::FlatCap);
   p.setPen(faded);
   p.setBrush(Qt::NoBrush);
-  for (int cx = -70; cx < kScreenWidth + 180; cx += 180) {
-    p.drawLine(QPointF(cx + 90, 0), QPointF(cx + 90, kScreenHeight));
-    for (int cy = -30; cy < kScreenHeight + 180; cy += 180) {
-      p.drawEllipse(QPointF(cx, cy), 90, 90);
-      if (cx < 0) p.drawLine(QPointF(0, cy + 90), QPointF(kScreenWidth, cy + 90));
+  constexpr int kHalf = kJunctionSize / 2;
+  for (int cx = -70; cx < kScreenWidth + kJunctionSize; cx += kJunctionSize) {
+    p.drawLine(QPointF(cx + kHalf, 0), QPointF(cx + kHalf, kScreenHeight));
+    for (int cy = -30; cy < kScreenHeight + kJunctionSize; cy += kJunctionSize) {
+      p.drawEllipse(QPointF(cx, cy), kHalf, kHalf);
+      if (cx < 0) p.drawLine(QPointF(0, cy + kHalf), QPointF(kScreenWidth, cy + kHalf));
     }
   }
 

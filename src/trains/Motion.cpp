@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/BoardGeometry.h"
 #include "core/Money.h"
 #include "towns/Towns.h"
 #include "trains/Curves.h"
@@ -127,9 +128,9 @@ void CheckGridLine(Game& g, int slot) {
   const Train& t = TrainAt(g, slot);
   if (!t.Turn.Empty()) return;
   const auto& lines = g.state.Grid.GridLines;
-  int cx = t.X + 15, cy = t.Y + 15;
+  const BoardPoint centre = TrainCentre(t);
   for (const auto& line : lines) {
-    if (cx == line[0] || cy == line[1]) {
+    if (centre.x == line[0] || centre.y == line[1]) {
       EnterJunction(g, slot);
       return;
     }
@@ -140,7 +141,8 @@ void EnterJunction(Game& g, int slot) {
   GameState& s = g.state;
   if (!TrainLive(s, slot)) return;
   Train& t = s.Trains[slot];
-  int aheadX = t.X + 15, aheadY = t.Y + 15;
+  const BoardPoint centre = TrainCentre(t);
+  int aheadX = centre.x, aheadY = centre.y;
   int side;
   switch (t.Heading) {
     case kHeadingDown: aheadY += 30; side = SideU; break;
@@ -193,17 +195,18 @@ void EnterJunction(Game& g, int slot) {
   t.StartAngle = static_cast<float>(curve->startAngle);
   t.EndAngle = static_cast<float>(curve->endAngle);
   t.Angle = t.StartAngle;
-  t.ArcX = static_cast<int16_t>(180 * cell.column + curve->arcX);
-  t.ArcY = static_cast<int16_t>(180 * cell.row + curve->arcY);
+  const BoardPoint origin = JunctionOrigin(cell);
+  t.ArcX = static_cast<int16_t>(origin.x + curve->arcX);
+  t.ArcY = static_cast<int16_t>(origin.y + curve->arcY);
 }
 
 void CheckSwitchZone(Game& g, int slot) {
   GameState& s = g.state;
   if (!TrainLive(s, slot)) return;
   Train& t = s.Trains[slot];
-  int cx = t.X + 15, cy = t.Y + 15;
-  Cell cell = CellFromPoint(cx, cy);
-  int side = cell.column == -1 ? -1 : SideAtPoint(cell.column, cell.row, cx, cy);
+  const BoardPoint centre = TrainCentre(t);
+  Cell cell = CellFromPoint(centre.x, centre.y);
+  int side = cell.column == -1 ? -1 : SideAtPoint(cell.column, cell.row, centre.x, centre.y);
   if (side == -1 || s.Grid.Switches[cell.column][cell.row][side] == kNoSwitch) {
     t.ZoneKey.Clear();
     return;
@@ -219,7 +222,8 @@ void CheckSwitchZone(Game& g, int slot) {
   // flip since then comes too late for this visit, as it would one tick
   // later: reversing here would leave the train on no grid line to cross and
   // send it off the rails.
-  if (EnteringOnGridLine(t, side, cx - (90 + 180 * cell.column), cy - 180 * cell.row)) return;
+  const BoardPoint origin = JunctionOrigin(cell);
+  if (EnteringOnGridLine(t, side, centre.x - origin.x, centre.y - origin.y)) return;
 
   char sw = s.Grid.Switches[cell.column][cell.row][side];
   if (!ConflictsWithSwitch(t.Turn.View(), side, sw, s.Grid.Rails[cell.column][cell.row])) return;
@@ -265,26 +269,28 @@ bool AtTownGate(const GameState& s, int slot, int townSlot) {
   const Train& t = s.Trains[slot];
   if (t.Age < 70 || !s.Towns[townSlot].Open) return false;
   Point16 origin = TownSlotOrigin(townSlot);
-  if (std::abs(t.Y - (origin.y + 74)) >= 4) return false;
+  if (std::abs(t.Y - (origin.y + kTownTrackTop)) >= 4) return false;
   if (townSlot <= 3) return std::abs(t.X - (origin.x + 75)) < 4;
-  return std::abs(t.X + 15 - origin.x) < 4;
+  return std::abs(TrainCentre(t).x - origin.x) < 4;
 }
 
 int StraightAtPoint(int column, int row, int cx, int cy) {
+  const BoardPoint origin = JunctionOrigin(column, row);
   int piece = 0;
-  if (cx - (90 + 180 * column) == 90) piece = 1;
-  if (cy - 180 * row == 89) piece = 2;
+  if (cx - origin.x == kVerticalStraightX) piece = 1;
+  if (cy - origin.y == kHorizontalStraightY) piece = 2;
   return piece;
 }
 
 void UpdatePieceKey(GameState& s, int slot) {
   if (!TrainLive(s, slot)) return;
   Train& t = s.Trains[slot];
-  int cx = t.X + 15, cy = t.Y + 15;
-  Cell cell = CellFromPoint(cx, cy);
+  const BoardPoint centre = TrainCentre(t);
+  Cell cell = CellFromPoint(centre.x, centre.y);
   t.PieceKey.Clear();
   if (cell.column == -1) return;
-  int piece = t.Turn.Empty() ? StraightAtPoint(cell.column, cell.row, cx, cy) : CurvePiece(t.Turn.View());
+  int piece =
+      t.Turn.Empty() ? StraightAtPoint(cell.column, cell.row, centre.x, centre.y) : CurvePiece(t.Turn.View());
   t.PieceKey.Push(static_cast<char>('0' + cell.column));
   t.PieceKey.Push('-');
   t.PieceKey.Push(static_cast<char>('0' + cell.row));

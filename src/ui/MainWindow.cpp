@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "core/BoardGeometry.h"
 #include "flow/Clocks.h"
 #include "flow/Flow.h"
 #include "flow/SoundButton.h"
@@ -125,7 +126,8 @@ void MainWindow::Build() {
 
   // Trains and crash sites let every click through to the board beneath.
   // They stay enabled: Qt paints a disabled label's picture greyed out.
-  auto* train = MakeImage(board_, MainControl::imgTrain, {8, 8, 31, 31}, store.LocoTemplate(scale_));
+  auto* train = MakeImage(board_, MainControl::imgTrain, {8, 8, kTrainPictureSize, kTrainPictureSize},
+                          store.LocoTemplate(scale_));
   train->setAttribute(Qt::WA_TransparentForMouseEvents);
   train->hide();
   elements_[{MainControl::imgTrain, 100}] = train;
@@ -145,7 +147,7 @@ void MainWindow::Build() {
   elements_[{MainControl::lblTown, 100}] = town;
   controls_.erase(MainControl::lblTown);
 
-  hilite_ = new ImageSurface(board_, {180, 180}, colours::kBlack, scale_);
+  hilite_ = new ImageSurface(board_, {kJunctionSize, kJunctionSize}, colours::kBlack, scale_);
   hilite_->setObjectName("picHilite");
   hilite_->move(48, 24);
   hilite_->hide();
