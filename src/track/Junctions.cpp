@@ -110,6 +110,16 @@ const std::array<int, 3>& BranchesAt(int side) {
   return kBranches[(side >= 1 && side <= 4) ? side : 0];
 }
 
+Branch BranchTaken(const PieceFlags& rails, int side, char switchState) {
+  const auto& branch = BranchesAt(side);  // left, straight, right
+  // The switch's branch first, then straight on, then the other curve.
+  const bool left = switchState == kSwitchLeft;
+  if (rails[branch[left ? 0 : 2]]) return left ? Branch::kLeft : Branch::kRight;
+  if (rails[branch[1]]) return Branch::kStraight;
+  if (rails[branch[left ? 2 : 0]]) return left ? Branch::kRight : Branch::kLeft;
+  return Branch::kNone;
+}
+
 char SideLetter(int side) {
   static constexpr char kLetters[] = "?URDL";
   return (side >= 1 && side <= 4) ? kLetters[side] : '?';

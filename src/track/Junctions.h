@@ -50,5 +50,12 @@ PieceFlags PiecesOfTrackCode(int code);
 // The three pieces meeting at a side, ordered from the left to the right of
 // a train entering through that side; the middle one is the straight.
 const std::array<int, 3>& BranchesAt(int side);
+// The branch a train entering a junction through `side` runs on: the one
+// the switch state at that side selects ("L" the left curve, "R" or "N" the
+// right one) when it is laid, else the straight, else the other curve;
+// kNone when no rail leads in from that side.
+enum class Branch { kNone, kLeft, kStraight, kRight };
+Branch BranchTaken(const PieceFlags& rails, int side, char switchState);
+
 // The side letter "U", "R", "D", "L" of side 1..4.
 char SideLetter(int side);
