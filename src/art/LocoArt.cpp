@@ -5,6 +5,7 @@
 
 #include "art/Art.h"
 #include "art/ArtCommon.h"
+#include "core/BoardGeometry.h"
 #include "core/Train.h"
 
 namespace art {
@@ -144,13 +145,14 @@ void PaintLoco(QPainter& p, int destination, QPointF centre, qreal degrees, qrea
 }  // namespace art
 
 QImage DrawLoco(int destination, int pictureIndex, qreal scale) {
-  QImage soft = art::Canvas(31, 31, QImage::Format_ARGB32_Premultiplied, scale);
+  QImage soft = art::Canvas(kTrainPictureSize, kTrainPictureSize, QImage::Format_ARGB32_Premultiplied, scale);
   soft.fill(Qt::transparent);
   QPainter p(&soft);
   art::Smooth(p);
   // Index 18 faces right (screen angle 0); each step turns 15 degrees clockwise.
   const qreal degrees = (((pictureIndex % 24) + 24) % 24) * 15.0 - 270.0;
-  art::PaintLoco(p, destination, QPointF(15.5, 15.5), degrees, 1.0);
+  constexpr qreal kMiddle = kTrainPictureSize / 2.0;
+  art::PaintLoco(p, destination, QPointF(kMiddle, kMiddle), degrees, 1.0);
   p.end();
   return art::HardenAlpha(soft, art::kBoard);
 }

@@ -7,6 +7,7 @@
 
 #include "art/Art.h"
 #include "art/ArtCommon.h"
+#include "core/BoardGeometry.h"
 #include "track/Junctions.h"
 
 namespace {
@@ -14,7 +15,6 @@ namespace {
 using art::kBoard;
 using art::kLabelText;
 
-constexpr int kTile = 180;
 constexpr qreal kRailWidth = 5.0;
 
 // Pieces 1..6 of a junction; slot 0 unused.
@@ -29,8 +29,8 @@ using Pieces = PieceFlags;
 // makes the edge.
 QPolygonF PieceLine(int piece) {
   QPolygonF line;
-  if (piece == 1) return QPolygonF({QPointF(89.5, -4), QPointF(89.5, kTile + 4)});
-  if (piece == 2) return QPolygonF({QPointF(-4, 89.5), QPointF(kTile + 4, 89.5)});
+  if (piece == 1) return QPolygonF({QPointF(89.5, -4), QPointF(89.5, kJunctionSize + 4)});
+  if (piece == 2) return QPolygonF({QPointF(-4, 89.5), QPointF(kJunctionSize + 4, 89.5)});
   struct Arc {
     qreal cx, cy, from;
   };
@@ -58,10 +58,10 @@ void DrawPiece(QPainter& p, int piece) {
   p.drawPolyline(PieceLine(piece));
 }
 
-// Draws the rails of `pieces` into the 180 x 180 square at `origin`.
+// Draws the rails of `pieces` into the junction-sized square at `origin`.
 void DrawJunction(QPainter& p, const Pieces& pieces, QPoint origin) {
   p.save();
-  p.setClipRect(QRect(origin, QSize(kTile, kTile)));
+  p.setClipRect(QRect(origin, QSize(kJunctionSize, kJunctionSize)));
   p.translate(origin);
   for (int piece = 1; piece <= 6; ++piece)
     if (pieces[piece]) DrawPiece(p, piece);
@@ -78,8 +78,8 @@ QRect SwitchSquareOf(int side) {
 qreal DistanceFromEdge(int side, QPointF point) {
   switch (side) {
     case 1: return point.y();
-    case 2: return kTile - point.x();
-    case 3: return kTile - point.y();
+    case 2: return kJunctionSize - point.x();
+    case 3: return kJunctionSize - point.y();
     default: return point.x();
   }
 }
@@ -118,6 +118,9 @@ void PointAtDistance(int piece, int side, qreal cut, QPointF& at, QPointF& direc
 // on through the gap.
 constexpr int kCut = 37;
 
+// A place on a sheet as Qt's point.
+QPoint At(BoardPoint point) { return QPoint(point.x, point.y); }
+
 // Redraws one switch square of a block: the branch the state selects runs
 // to the edge, the other ends in a buffer stop short of it.
 void DrawSwitchSquare(QPainter& p, const Pieces& pieces, int side, char state) {
@@ -126,8 +129,8 @@ void DrawSwitchSquare(QPainter& p, const Pieces& pieces, int side, char state) {
   for (int i = 0; i < 3 && count < 2; ++i)
     if (pieces[b[i]]) present[count++] = b[i];
   if (count < 2) return;
-  const int selected = state == 'L' ? present[0] : present[1];
-  const int other = state == 'L' ? present[1] : present[0];
+  const int selected = state == kSwitchLeft ? present[0] : present[1];
+  const int other = state == kSwitchLeft ? present[1] : present[0];
   const QRect square = SwitchSquareOf(side);
 
   p.save();
@@ -151,14 +154,15 @@ void DrawSwitchSquare(QPainter& p, const Pieces& pieces, int side, char state) {
 }  // namespace
 
 QImage DrawRailsSheet(qreal scale) {
-  QImage sheet = art::Filled(16 * kTile, 4 * kTile, kBoard, QImage::Format_RGB32, scale);
+  QImage sheet = art::Filled(kRailsSheetColumns * kJunctionSize, kRailsSheetRows * kJunctionSize, kBoard,
+                             QImage::Format_RGB32, scale);
   QPainter p(&sheet);
   art::Smooth(p);
-  for (int code = 0; code < 64; ++code) {
-    const QPoint origin((code % 16) * kTile, (code / 16) * kTile);
+  for (int code = 0; code < kRailsSheetColumns * kRailsSheetRows; ++code) {
+    const QPoint origin = At(RailsTile(code));
     const Pieces pieces = PiecesOfTrackCode(code);
     if (ThreeAtOneSide(pieces))
-      p.fillRect(QRect(origin, QSize(kTile, kTile)), art::kImpossible);
+      p.fillRect(QRect(origin, QSize(kJunctionSize, kJunctionSize)), art::kImpossible);
     else
       DrawJunction(p, pieces, origin);
   }
@@ -166,20 +170,18 @@ QImage DrawRailsSheet(qreal scale) {
 }
 
 QImage DrawSwitchesSheet(qreal scale) {
-  static constexpr int kKindPieces[3][4] = {{1, 2, 3, 6}, {1, 2, 4, 5}, {3, 4, 5, 6}};
-  QImage sheet = art::Filled(3 * kTile, 3 * kTile, kBoard, QImage::Format_RGB32, scale);
+  QImage sheet = art::Filled(kSwitchKinds * kJunctionSize, kSwitchesSheetRows * kJunctionSize, kBoard,
+                             QImage::Format_RGB32, scale);
   QPainter p(&sheet);
   art::Smooth(p);
-  for (int kind = 0; kind < 3; ++kind) {
+  for (int kind = 1; kind <= kSwitchKinds; ++kind) {
     Pieces pieces{};
-    for (int piece : kKindPieces[kind]) pieces[piece] = true;
-    for (int row = 0; row < 3; ++row) {
-      const QPoint origin(kind * kTile, row * kTile);
-      DrawJunction(p, pieces, origin);
-      if (row == 0) continue;
+    for (int piece : kSwitchKindPieces[kind - 1]) pieces[piece] = true;
+    for (int row = 0; row < kSwitchesSheetRows; ++row) DrawJunction(p, pieces, At(SwitchesBlock(kind, row)));
+    for (char state : {kSwitchLeft, kSwitchRight}) {
       p.save();
-      p.translate(origin);
-      for (int side = 1; side <= 4; ++side) DrawSwitchSquare(p, pieces, side, row == 1 ? 'L' : 'R');
+      p.translate(At(SwitchesBlock(kind, SwitchesSheetRow(state))));
+      for (int side = 1; side <= 4; ++side) DrawSwitchSquare(p, pieces, side, state);
       p.restore();
     }
   }

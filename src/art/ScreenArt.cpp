@@ -3,9 +3,12 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <cmath>
+#include <iterator>
 
 #include "art/Art.h"
 #include "art/ArtCommon.h"
+#include "core/BoardGeometry.h"
+#include "core/ScoreColumns.h"
 
 namespace {
 
@@ -81,11 +84,12 @@ QImage DrawTitlePicture(qreal scale) {
   faded.setCapStyle(Qt::FlatCap);
   p.setPen(faded);
   p.setBrush(Qt::NoBrush);
-  for (int cx = -70; cx < kScreenWidth + 180; cx += 180) {
-    p.drawLine(QPointF(cx + 90, 0), QPointF(cx + 90, kScreenHeight));
-    for (int cy = -30; cy < kScreenHeight + 180; cy += 180) {
-      p.drawEllipse(QPointF(cx, cy), 90, 90);
-      if (cx < 0) p.drawLine(QPointF(0, cy + 90), QPointF(kScreenWidth, cy + 90));
+  constexpr int kHalf = kJunctionSize / 2;
+  for (int cx = -70; cx < kScreenWidth + kJunctionSize; cx += kJunctionSize) {
+    p.drawLine(QPointF(cx + kHalf, 0), QPointF(cx + kHalf, kScreenHeight));
+    for (int cy = -30; cy < kScreenHeight + kJunctionSize; cy += kJunctionSize) {
+      p.drawEllipse(QPointF(cx, cy), kHalf, kHalf);
+      if (cx < 0) p.drawLine(QPointF(0, cy + kHalf), QPointF(kScreenWidth, cy + kHalf));
     }
   }
 
@@ -160,14 +164,19 @@ QImage DrawTablePicture(qreal scale) {
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(panel.adjusted(4, 4, -4, -4), 7, 7);
 
-  // Column headings above the rows (rows start at y 90).
+  // Column headings above the rows (rows start at y 90), aligned as the
+  // column's texts and kept as far from its inner end as their two blanks.
   p.setFont(ArtFont(10, true));
   p.setPen(QColor(229, 218, 161, 200));
-  p.drawText(QRectF(104, 70, 29 - 8, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("#"));
-  p.drawText(QRectF(136 + 8, 70, 80, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Name"));
-  p.drawText(QRectF(224, 70, 53 - 8, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Score"));
-  p.drawText(QRectF(280, 70, 73 - 8, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Date"));
-  p.fillRect(QRectF(104, 86, 249, 1), QColor(229, 218, 161, 110));
+  constexpr int kInset = 8;
+  for (const ScoreColumn& c : kScoreColumns) {
+    const QRectF box(c.rightAligned ? c.left : c.left + kInset, 70, c.width - kInset, 14);
+    const Qt::Alignment side = c.rightAligned ? Qt::AlignRight : Qt::AlignLeft;
+    p.drawText(box, side | Qt::AlignVCenter, QString::fromUtf8(c.heading));
+  }
+  const ScoreColumn& first = kScoreColumns[0];
+  const ScoreColumn& last = kScoreColumns[std::size(kScoreColumns) - 1];
+  p.fillRect(QRectF(first.left, 86, last.left + last.width - first.left, 1), QColor(229, 218, 161, 110));
   return image;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The records of the 3 x 3 grid of rail junctions between the town strips.
 //
-// Junction (column, row) covers board pixels x 90+180*column .. +179 and
-// y 180*row .. +179. Each holds up to six rail pieces (1 U-D, 2 L-R, 3 U-R,
-// 4 U-L, 5 D-R, 6 D-L) and a switch state per side (1 U, 2 R, 3 D, 4 L).
+// Where junction (column, row) lies on the board is in core/BoardGeometry.h.
+// Each holds up to six rail pieces (1 U-D, 2 L-R, 3 U-R, 4 U-L, 5 D-R,
+// 6 D-L) and a switch state per side (1 U, 2 R, 3 D, 4 L).
 #include <array>
 #include <cstdint>
 
@@ -26,7 +26,8 @@ struct JunctionGrid {
   std::array<std::array<std::array<bool, 7>, 3>, 3> Rails{};
   // [column][row][side 1..4]: 'N' (no switch), 'L' or 'R'; slot 0 unused.
   std::array<std::array<std::array<char, 5>, 3>, 3> Switches{};
-  // [i][0] = x of vertical line i (90 + 180i), [i][1] = y of horizontal line i (180i).
+  // [i][0] = x of vertical line i, [i][1] = y of horizontal line i: the
+  // left and top edges of column and row i (JunctionOrigin(i, i)).
   std::array<std::array<int16_t, 2>, 4> GridLines{};
 };
 

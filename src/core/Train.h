@@ -16,7 +16,8 @@ inline constexpr int16_t kHeadingUp = 12;
 inline constexpr int16_t kHeadingRight = 18;
 
 // One train slot (1..12). Positions are the board pixel of the top-left
-// corner of the 31 x 31 picture; the centre is (X + 15, Y + 15).
+// corner of the train's picture; TrainCentre (core/BoardGeometry.h) gives
+// the centre, which runs along the rails.
 struct Train {
   bool InUse = false;
   std::string Name;

@@ -5,29 +5,11 @@
 #include <string_view>
 
 #include "core/Game.h"
+#include "core/ScoreColumns.h"
 #include "core/ScoreEntry.h"
 
 // Rows 1..10 of the table; element 0 is never used.
 using ScoreRows = std::array<ScoreEntry, kScoreRows + 1>;
-
-// The four columns of the front screen's table, in the order a row is
-// filled: the template label of each (front screen pixels; hidden, with a
-// sample text that never shows), and where row r lies.
-struct ScoreColumn {
-  FrontControl control;
-  int left, width;
-  const char* sample;
-  bool rightAligned;
-};
-inline constexpr ScoreColumn kScoreColumns[] = {
-    {FrontControl::lblPlace, 104, 29, "0  ", true},
-    {FrontControl::lblPlayer, 136, 85, "  Player", false},
-    {FrontControl::lblScore, 224, 53, "1800  ", true},
-    {FrontControl::lblDate, 280, 73, "25 Feb 2007  ", true},
-};
-inline constexpr int kScoreRowTop = 72;    // the templates' top
-inline constexpr int kScoreRowPitch = 18;  // row r lies at kScoreRowTop + kScoreRowPitch * r
-inline constexpr int kScoreRowHeight = 15;
 
 // Enters the final Score when it qualifies: "chacha", rows below move down
 // (their nr one higher), the old row 10 drops out, the new row gets

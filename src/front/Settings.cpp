@@ -39,30 +39,45 @@ std::string RemoveAll(std::string_view text, std::string_view tag) {
 
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// Whether text starts with a bidirectional override or isolate (U+202A to
-// U+202E, U+2066 to U+2069) in UTF-8: such a name would turn its label's
-// text around.
-bool IsDirectionControl(std::string_view text) {
-  if (text.size() < 3 || static_cast<unsigned char>(text[0]) != 0xE2) return false;
-  const auto b1 = static_cast<unsigned char>(text[1]), b2 = static_cast<unsigned char>(text[2]);
-  return (b1 == 0x80 && b2 >= 0xAA && b2 <= 0xAE) || (b1 == 0x81 && b2 >= 0xA6 && b2 <= 0xA9);
+struct Utf8Character {
+  char32_t code;
+  std::size_t bytes;
+};
+
+// The character that `text` (not empty) starts with in UTF-8. A byte that
+// starts no well-formed sequence (a stray continuation byte, an overlong or
+// cut-off sequence) stands alone as U+FFFD, which a name may hold: such a
+// byte is kept as it is, never taken for a character it does not spell.
+Utf8Character FirstCharacter(std::string_view text) {
+  constexpr Utf8Character kMalformed{0xFFFD, 1};
+  // The least character of each sequence length: a longer one is overlong.
+  constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return {lead, 1};
+  const std::size_t bytes = lead >= 0xC2 && lead <= 0xDF   ? 2
+                            : lead >= 0xE0 && lead <= 0xEF ? 3
+                            : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                           : 0;
+  if (bytes == 0 || text.size() < bytes) return kMalformed;
+  char32_t code = lead & (0x7F >> bytes);
+  for (std::size_t i = 1; i < bytes; ++i) {
+    if (!IsUtf8Continuation(text[i])) return kMalformed;
+    code = code << 6 | (static_cast<unsigned char>(text[i]) & 0x3F);
+  }
+  if (code < kLeast[bytes] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kMalformed;
+  return {code, bytes};
 }
 }  // namespace
 
 std::string CleanPlayerName(std::string_view typed) {
   std::string name;
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    const char c = typed[i];
-    const auto u = static_cast<unsigned char>(c);
-    if (c == ',' || u < 0x20 || u == 0x7F) continue;
-    if (IsDirectionControl(typed.substr(i))) {
-      i += 2;
-      continue;
-    }
-    name += c;
+  for (std::size_t i = 0; i < typed.size();) {
+    const Utf8Character c = FirstCharacter(typed.substr(i));
+    if (!IsRefusedNameCharacter(c.code)) name.append(typed.substr(i, c.bytes));
+    i += c.bytes;
   }
   std::size_t first = 0;
-  while (first < name.size() && (name[first] == ' ' || name[first] == '"')) ++first;
+  while (first < name.size() && IsRefusedFirstNameCharacter(static_cast<unsigned char>(name[first]))) ++first;
   name.erase(0, first);
 
   std::size_t chars = 0, cut = 0;

@@ -1,10 +1,9 @@
 #include "track/BoardDrawing.h"
 
+#include "core/BoardGeometry.h"
 #include "track/Junctions.h"
 
 namespace {
-constexpr int kTile = 180;
-
 int SideIndex(char letter) {
   switch (letter) {
     case 'U': return SideU;
@@ -15,17 +14,17 @@ int SideIndex(char letter) {
   }
 }
 
-bool InSet(int piece, std::initializer_list<int> set) {
-  for (int p : set)
+bool InKind(int piece, const int (&pieces)[4]) {
+  for (int p : pieces)
     if (p == piece) return true;
   return false;
 }
 }  // namespace
 
 int SwitchKind(int a, int b) {
-  if (InSet(a, {1, 2, 3, 6}) && InSet(b, {1, 2, 3, 6})) return 1;
-  if (InSet(a, {1, 2, 4, 5}) && InSet(b, {1, 2, 4, 5})) return 2;
-  return 3;
+  for (int kind = 1; kind < kSwitchKinds; ++kind)
+    if (InKind(a, kSwitchKindPieces[kind - 1]) && InKind(b, kSwitchKindPieces[kind - 1])) return kind;
+  return kSwitchKinds;
 }
 
 void PaintJunction(Game& g, int column, int row) {
@@ -35,10 +34,10 @@ void PaintJunction(Game& g, int column, int row) {
 }
 
 void PaintRails(Game& g, int code, int column, int row) {
-  const int tileColumn = code % 16;
-  const int tileRow = code / 16;
-  g.ui().Copy(Surface::picRails, kTile * tileColumn, kTile * tileRow, kTile, kTile, Surface::picGround,
-              90 + kTile * column, kTile * row);
+  const BoardPoint tile = RailsTile(code);
+  const BoardPoint origin = JunctionOrigin(column, row);
+  g.ui().Copy(Surface::picRails, tile.x, tile.y, kJunctionSize, kJunctionSize, Surface::picGround, origin.x,
+              origin.y);
   g.ui().Refresh(Surface::picGround);
 }
 
@@ -58,9 +57,10 @@ void PaintSwitch(Game& g, int column, int row, char sideLetter, int kind) {
   if (side == 0) return;
   // A switch shows its first setting, "L", until it is flipped.
   const char state = g.state.Grid.Switches[column][row][side];
-  const int stateRow = state == kSwitchRight ? 2 : 1;
+  const BoardPoint block = SwitchesBlock(kind, SwitchesSheetRow(state));
+  const BoardPoint origin = JunctionOrigin(column, row);
   const SwitchSquare& o = kSwitchSquares[side];
-  g.ui().Copy(Surface::picSwitches, o.left + kTile * (kind - 1), o.top + kTile * stateRow, kSwitchSquareSize,
-              kSwitchSquareSize, Surface::picGround, 90 + kTile * column + o.left, kTile * row + o.top);
+  g.ui().Copy(Surface::picSwitches, block.x + o.left, block.y + o.top, kSwitchSquareSize, kSwitchSquareSize,
+              Surface::picGround, origin.x + o.left, origin.y + o.top);
   g.ui().Refresh(Surface::picGround);
 }

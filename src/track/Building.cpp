@@ -1,5 +1,6 @@
 #include "track/Building.h"
 
+#include "core/BoardGeometry.h"
 #include "core/Money.h"
 #include "track/BoardDrawing.h"
 #include "track/Junctions.h"
@@ -59,12 +60,13 @@ void PaintPreview(Game& g) {
   const PieceFlags& laid = s.Grid.Rails[c.column][c.row];
   if (laid[s.SelectedPiece]) return;
   if (!CanAddPiece(s.Grid, c.column, c.row, s.SelectedPiece)) return;
-  ui.Move(MainControl::picHilite, 0, 90 + 180 * c.column, 180 * c.row);
+  const BoardPoint origin = JunctionOrigin(c);
+  ui.Move(MainControl::picHilite, 0, origin.x, origin.y);
   PieceFlags with = laid;
   with[s.SelectedPiece] = true;
-  const int code = TrackCode(with);
+  const BoardPoint tile = RailsTile(TrackCode(with));
   ui.Fill(Surface::picHilite, colours::kBlack);
-  ui.Copy(Surface::picRails, 180 * (code % 16), 180 * (code / 16), 180, 180, Surface::picHilite, 0, 0);
+  ui.Copy(Surface::picRails, tile.x, tile.y, kJunctionSize, kJunctionSize, Surface::picHilite, 0, 0);
   ui.Refresh(Surface::picHilite);
   if (!ui.Visible(MainControl::picHilite, 0)) ui.SetVisible(MainControl::picHilite, 0, true);
 }

@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "core/BoardGeometry.h"
+
 void InitGrid(JunctionGrid& grid) {
   for (int i = 0; i <= 3; ++i) {
-    grid.GridLines[i][0] = static_cast<int16_t>(90 + 180 * i);
-    grid.GridLines[i][1] = static_cast<int16_t>(180 * i);
+    const BoardPoint corner = JunctionOrigin(i, i);
+    grid.GridLines[i][0] = static_cast<int16_t>(corner.x);
+    grid.GridLines[i][1] = static_cast<int16_t>(corner.y);
   }
   for (auto& column : grid.Switches)
     for (auto& junction : column)
@@ -23,21 +26,24 @@ void ClearGrid(JunctionGrid& grid) {
 
 Cell CellFromPoint(int x, int y) {
   // Floor division towards minus infinity: x = 60 lies left of the grid.
-  int column = static_cast<int>(std::floor((x - 90) / 180.0));
-  int row = static_cast<int>(std::floor(y / 180.0));
+  constexpr double size = kJunctionSize;
+  int column = static_cast<int>(std::floor((x - kGridLeft) / size));
+  int row = static_cast<int>(std::floor((y - kGridTop) / size));
   if (column >= 0 && column <= 2 && row >= 0 && row <= 2)
     return {static_cast<int16_t>(column), static_cast<int16_t>(row)};
   return {-1, -1};
 }
 
 int SideAtPoint(int column, int row, int px, int py) {
-  int lx = px - (90 + 180 * column);
-  int ly = py - 180 * row;
+  const BoardPoint origin = JunctionOrigin(column, row);
+  int lx = px - origin.x;
+  int ly = py - origin.y;
   auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
   constexpr int last = kSwitchSquareSize - 1;
   for (int side = SideU; side <= SideL; ++side) {
     const SwitchSquare& s = kSwitchSquares[side];
-    // One pixel more across the side: at 45 for U and L, at 180 for R and D.
+    // One pixel more across the side: at 45 for U and L, on the next
+    // junction's first pixel for R and D.
     const bool across = side == SideU || side == SideD;
     if (in(lx, s.left, s.left + last + !across) && in(ly, s.top, s.top + last + across)) return side;
   }
@@ -102,6 +108,16 @@ const std::array<int, 3>& BranchesAt(int side) {
   static const std::array<int, 3> kBranches[5] = {
       {0, 0, 0}, {3, 1, 4}, {5, 2, 3}, {6, 1, 5}, {4, 2, 6}};
   return kBranches[(side >= 1 && side <= 4) ? side : 0];
+}
+
+Branch BranchTaken(const PieceFlags& rails, int side, char switchState) {
+  const auto& branch = BranchesAt(side);  // left, straight, right
+  // The switch's branch first, then straight on, then the other curve.
+  const bool left = switchState == kSwitchLeft;
+  if (rails[branch[left ? 0 : 2]]) return left ? Branch::kLeft : Branch::kRight;
+  if (rails[branch[1]]) return Branch::kStraight;
+  if (rails[branch[left ? 2 : 0]]) return left ? Branch::kRight : Branch::kLeft;
+  return Branch::kNone;
 }
 
 char SideLetter(int side) {

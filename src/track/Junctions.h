@@ -3,6 +3,7 @@
 // its switch squares lie, and the picture number of what it holds.
 #include <array>
 
+#include "core/BoardGeometry.h"
 #include "core/JunctionGrid.h"
 
 // The switch square of each side (index 1..4; 0 unused), 45 x 45 pixels,
@@ -14,6 +15,12 @@ struct SwitchSquare {
   int left, top;
 };
 inline constexpr SwitchSquare kSwitchSquares[5] = {{0, 0}, {68, 0}, {135, 68}, {68, 135}, {0, 68}};
+
+// The switch kinds 1..3 by the four pieces each shows (the switches sheet
+// has a block of them per kind): kind 1 the straights with curves 3 and 6,
+// kind 2 the straights with curves 4 and 5, kind 3 the four curves. A
+// switch is of the first kind that holds both of its pieces.
+inline constexpr int kSwitchKindPieces[kSwitchKinds][4] = {{1, 2, 3, 6}, {1, 2, 4, 5}, {3, 4, 5, 6}};
 
 // Gives every side of a junction where two laid pieces now meet, and that
 // has no switch yet, its switch in the first setting, "L"; switches that
@@ -43,5 +50,12 @@ PieceFlags PiecesOfTrackCode(int code);
 // The three pieces meeting at a side, ordered from the left to the right of
 // a train entering through that side; the middle one is the straight.
 const std::array<int, 3>& BranchesAt(int side);
+// The branch a train entering a junction through `side` runs on: the one
+// the switch state at that side selects ("L" the left curve, "R" or "N" the
+// right one) when it is laid, else the straight, else the other curve;
+// kNone when no rail leads in from that side.
+enum class Branch { kNone, kLeft, kStraight, kRight };
+Branch BranchTaken(const PieceFlags& rails, int side, char switchState);
+
 // The side letter "U", "R", "D", "L" of side 1..4.
 char SideLetter(int side);

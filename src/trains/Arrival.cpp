@@ -1,5 +1,6 @@
 // A train at a town's stop point: paid and removed at the right town, fined
 // and sent back at a wrong one.
+#include "core/BoardGeometry.h"
 #include "core/Money.h"
 #include "towns/Towns.h"
 #include "trains/Motion.h"
@@ -15,7 +16,7 @@ void CheckArrival(Game& g, int slot, int townSlot) {
 
   Point16 origin = TownSlotOrigin(townSlot);
   int stopX = townSlot <= 3 ? origin.x : origin.x + 60;
-  if (t.X != stopX || t.Y != origin.y + 74) return;
+  if (t.X != stopX || t.Y != origin.y + kTownTrackTop) return;
 
   bool right = t.Destination == kRunawayTrain || t.Destination == kRepairTrain || t.Destination == townSlot;
   if (right) {

@@ -18,8 +18,10 @@ struct Curve {
   char turnSide;             // the side the curve turns to, seen from the train: 'L' or 'R'
   int exitSide;              // the junction side it leaves through
   double startAngle, endAngle;
-  // The picture's offset from the junction: ArcX = 180 column + arcX,
-  // ArcY = 180 row + arcY (the arc's centre lies 105 pixels on from both).
+  // The picture's offset from the junction's origin (JunctionOrigin): ArcX
+  // = origin x + arcX, ArcY = origin y + arcY. The arc's centre, a corner
+  // of the junction (one pixel higher, as the horizontal straight lies),
+  // lies 105 pixels on from both: the radius and the train's centre offset.
   int arcX, arcY;
 };
 
@@ -31,14 +33,14 @@ inline constexpr double kA360 = 6.28;
 }  // namespace curve_angles
 
 inline constexpr Curve kCurves[] = {
-    {"dl", "ru", 4, 0, 'R', SideL, curve_angles::kA360, curve_angles::kA90, -15, -106},
-    {"ru", "dl", 4, 18, 'L', SideU, curve_angles::kA90, curve_angles::kA360, -15, -106},
-    {"lu", "dr", 3, 6, 'R', SideU, curve_angles::kA90, curve_angles::kA180, 165, -106},
-    {"dr", "lu", 3, 0, 'L', SideR, curve_angles::kA180, curve_angles::kA90, 165, -106},
-    {"ur", "ld", 5, 12, 'R', SideR, curve_angles::kA180, curve_angles::kA270, 165, 74},
-    {"ld", "ur", 5, 6, 'L', SideD, curve_angles::kA270, curve_angles::kA180, 165, 74},
-    {"rd", "ul", 6, 18, 'R', SideD, curve_angles::kA270, curve_angles::kA360, -15, 74},
-    {"ul", "rd", 6, 12, 'L', SideL, curve_angles::kA360, curve_angles::kA270, -15, 74},
+    {"dl", "ru", 4, 0, 'R', SideL, curve_angles::kA360, curve_angles::kA90, -105, -106},
+    {"ru", "dl", 4, 18, 'L', SideU, curve_angles::kA90, curve_angles::kA360, -105, -106},
+    {"lu", "dr", 3, 6, 'R', SideU, curve_angles::kA90, curve_angles::kA180, 75, -106},
+    {"dr", "lu", 3, 0, 'L', SideR, curve_angles::kA180, curve_angles::kA90, 75, -106},
+    {"ur", "ld", 5, 12, 'R', SideR, curve_angles::kA180, curve_angles::kA270, 75, 74},
+    {"ld", "ur", 5, 6, 'L', SideD, curve_angles::kA270, curve_angles::kA180, 75, 74},
+    {"rd", "ul", 6, 18, 'R', SideD, curve_angles::kA270, curve_angles::kA360, -105, 74},
+    {"ul", "rd", 6, 12, 'L', SideL, curve_angles::kA360, curve_angles::kA270, -105, 74},
 };
 
 namespace curve_lookup {

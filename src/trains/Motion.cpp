@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
+#include "core/BoardGeometry.h"
 #include "core/Money.h"
 #include "towns/Towns.h"
 #include "trains/Curves.h"
@@ -27,12 +29,22 @@ int CurvePiece(std::string_view turn) {
   return c ? c->piece : 0;
 }
 
-// A runaway train that cannot go on: it leaves a crash site and is gone.
-void BlowUp(Game& g, int slot) {
-  g.Play("blowup");
-  AddMoney(g, -40);
-  CreateCrashSite(g, slot);
-  RemoveTrain(g, slot);
+// A train that has to go back the way it came: a runaway train cannot, so
+// it blows up where it stands, leaving a crash site, and is gone (false);
+// any other plays the reverse sound and from now on runs backwards (true).
+// The caller turns its heading round.
+bool ReverseOrBlowUp(Game& g, int slot) {
+  Train& t = TrainAt(g, slot);
+  if (t.Destination == kRunawayTrain) {
+    g.Play("blowup");
+    AddMoney(g, -40);
+    CreateCrashSite(g, slot);
+    RemoveTrain(g, slot);
+    return false;
+  }
+  g.Play("reverse");
+  t.Backwards = !t.Backwards;
+  return true;
 }
 
 // Whether a train on `turn` (empty on straight track) runs out through
@@ -55,6 +67,53 @@ bool EnteringOnGridLine(const Train& t, int side, int lx, int ly) {
   if (side == SideU) return ly == 0 && t.Heading == kHeadingDown;
   if (side == SideL) return lx == 0 && t.Heading == kHeadingRight;
   return false;
+}
+
+// Where a train on straight track decides which way to go: the point 30
+// pixels ahead of its centre, and the junction side it comes in through.
+struct Approach {
+  BoardPoint ahead;
+  int side;
+};
+// None for a heading between the four main ones: decisions are taken on
+// straight track only.
+std::optional<Approach> ApproachOf(const Train& t) {
+  const BoardPoint centre = TrainCentre(t);
+  switch (t.Heading) {
+    case kHeadingDown: return Approach{{centre.x, centre.y + 30}, SideU};
+    case kHeadingLeft: return Approach{{centre.x - 30, centre.y}, SideR};
+    case kHeadingUp: return Approach{{centre.x, centre.y - 30}, SideD};
+    case kHeadingRight: return Approach{{centre.x + 30, centre.y}, SideL};
+    default: return std::nullopt;
+  }
+}
+
+// A train whose way ahead leaves the grid: it goes into the town whose gate
+// it stands at, or turns back. A train in a town goes on.
+void ReachGridEdge(Game& g, int slot) {
+  Train& t = TrainAt(g, slot);
+  if (t.InTown) return;
+  for (int town = 1; town <= kTownSlots; ++town) {
+    if (AtTownGate(g.state, slot, town)) {
+      t.InTown = true;
+      return;
+    }
+  }
+  TurnBack(g, slot);
+}
+
+// Sets a train at the start of `curve` (none: it stays as it is) in the
+// junction `cell`.
+void StartCurve(Train& t, const Curve* curve, Cell cell) {
+  if (curve == nullptr) return;
+  t.TurnSide = curve->turnSide == 'L' ? "L" : "R";
+  t.Turn = curve->turn;
+  t.StartAngle = static_cast<float>(curve->startAngle);
+  t.EndAngle = static_cast<float>(curve->endAngle);
+  t.Angle = t.StartAngle;
+  const BoardPoint origin = JunctionOrigin(cell);
+  t.ArcX = static_cast<int16_t>(origin.x + curve->arcX);
+  t.ArcY = static_cast<int16_t>(origin.y + curve->arcY);
 }
 
 }  // namespace
@@ -127,9 +186,9 @@ void CheckGridLine(Game& g, int slot) {
   const Train& t = TrainAt(g, slot);
   if (!t.Turn.Empty()) return;
   const auto& lines = g.state.Grid.GridLines;
-  int cx = t.X + 15, cy = t.Y + 15;
+  const BoardPoint centre = TrainCentre(t);
   for (const auto& line : lines) {
-    if (cx == line[0] || cy == line[1]) {
+    if (centre.x == line[0] || centre.y == line[1]) {
       EnterJunction(g, slot);
       return;
     }
@@ -140,70 +199,29 @@ void EnterJunction(Game& g, int slot) {
   GameState& s = g.state;
   if (!TrainLive(s, slot)) return;
   Train& t = s.Trains[slot];
-  int aheadX = t.X + 15, aheadY = t.Y + 15;
-  int side;
-  switch (t.Heading) {
-    case kHeadingDown: aheadY += 30; side = SideU; break;
-    case kHeadingLeft: aheadX -= 30; side = SideR; break;
-    case kHeadingUp: aheadY -= 30; side = SideD; break;
-    case kHeadingRight: aheadX += 30; side = SideL; break;
-    default: return;  // decisions are taken on straight track only
-  }
-
-  Cell cell = CellFromPoint(aheadX, aheadY);
+  const std::optional<Approach> approach = ApproachOf(t);
+  if (!approach) return;
+  const Cell cell = CellFromPoint(approach->ahead.x, approach->ahead.y);
   if (cell.column == -1) {
-    if (t.InTown) return;
-    for (int town = 1; town <= kTownSlots; ++town) {
-      if (AtTownGate(s, slot, town)) {
-        t.InTown = true;
-        return;
-      }
-    }
-    TurnBack(g, slot);
+    ReachGridEdge(g, slot);
     return;
   }
-
-  const PieceFlags& rails = s.Grid.Rails[cell.column][cell.row];
-  char sw = s.Grid.Switches[cell.column][cell.row][side];
-  const auto& branch = BranchesAt(side);  // left, straight, right
-  char turnSide;
-  if (sw == kSwitchLeft) {
-    if (rails[branch[0]]) turnSide = 'L';
-    else if (rails[branch[1]]) turnSide = 0;
-    else if (rails[branch[2]]) turnSide = 'R';
-    else turnSide = '?';
-  } else {
-    if (rails[branch[2]]) turnSide = 'R';
-    else if (rails[branch[1]]) turnSide = 0;
-    else if (rails[branch[0]]) turnSide = 'L';
-    else turnSide = '?';
+  const char sw = s.Grid.Switches[cell.column][cell.row][approach->side];
+  switch (BranchTaken(s.Grid.Rails[cell.column][cell.row], approach->side, sw)) {
+    case Branch::kNone: TurnBack(g, slot); break;
+    case Branch::kStraight: t.TurnSide.Clear(); break;
+    case Branch::kLeft: StartCurve(t, CurveEntering(t.Heading, 'L'), cell); break;
+    case Branch::kRight: StartCurve(t, CurveEntering(t.Heading, 'R'), cell); break;
   }
-  if (turnSide == '?') {
-    TurnBack(g, slot);
-    return;
-  }
-  if (turnSide == 0) {
-    t.TurnSide.Clear();
-    return;
-  }
-  const Curve* curve = CurveEntering(t.Heading, turnSide);
-  if (curve == nullptr) return;
-  t.TurnSide = turnSide == 'L' ? "L" : "R";
-  t.Turn = curve->turn;
-  t.StartAngle = static_cast<float>(curve->startAngle);
-  t.EndAngle = static_cast<float>(curve->endAngle);
-  t.Angle = t.StartAngle;
-  t.ArcX = static_cast<int16_t>(180 * cell.column + curve->arcX);
-  t.ArcY = static_cast<int16_t>(180 * cell.row + curve->arcY);
 }
 
 void CheckSwitchZone(Game& g, int slot) {
   GameState& s = g.state;
   if (!TrainLive(s, slot)) return;
   Train& t = s.Trains[slot];
-  int cx = t.X + 15, cy = t.Y + 15;
-  Cell cell = CellFromPoint(cx, cy);
-  int side = cell.column == -1 ? -1 : SideAtPoint(cell.column, cell.row, cx, cy);
+  const BoardPoint centre = TrainCentre(t);
+  Cell cell = CellFromPoint(centre.x, centre.y);
+  int side = cell.column == -1 ? -1 : SideAtPoint(cell.column, cell.row, centre.x, centre.y);
   if (side == -1 || s.Grid.Switches[cell.column][cell.row][side] == kNoSwitch) {
     t.ZoneKey.Clear();
     return;
@@ -219,19 +237,15 @@ void CheckSwitchZone(Game& g, int slot) {
   // flip since then comes too late for this visit, as it would one tick
   // later: reversing here would leave the train on no grid line to cross and
   // send it off the rails.
-  if (EnteringOnGridLine(t, side, cx - (90 + 180 * cell.column), cy - 180 * cell.row)) return;
+  const BoardPoint origin = JunctionOrigin(cell);
+  if (EnteringOnGridLine(t, side, centre.x - origin.x, centre.y - origin.y)) return;
 
   char sw = s.Grid.Switches[cell.column][cell.row][side];
   if (!ConflictsWithSwitch(t.Turn.View(), side, sw, s.Grid.Rails[cell.column][cell.row])) return;
 
-  if (t.Destination == kRunawayTrain) {
-    BlowUp(g, slot);
-    return;
-  }
   // Back along the piece it came on; with Backwards flipped the picture
   // already shows the new heading, so none is loaded.
-  g.Play("reverse");
-  t.Backwards = !t.Backwards;
+  if (!ReverseOrBlowUp(g, slot)) return;
   t.Heading = static_cast<int16_t>((t.Heading + 12) % 24);
   t.TurnSide = t.TurnSide == "L" ? "R" : "L";
   std::swap(t.StartAngle, t.EndAngle);
@@ -241,13 +255,8 @@ void CheckSwitchZone(Game& g, int slot) {
 
 void TurnBack(Game& g, int slot) {
   if (!TrainLive(g.state, slot)) return;
-  Train& t = TrainAt(g, slot);
-  if (t.Destination == kRunawayTrain) {
-    BlowUp(g, slot);
-    return;
-  }
-  g.Play("reverse");
-  t.Backwards = !t.Backwards;
+  if (!ReverseOrBlowUp(g, slot)) return;
+  const Train& t = TrainAt(g, slot);
   int heading = t.Heading;
   switch (t.Heading) {
     case kHeadingDown: heading = kHeadingUp; break;
@@ -265,26 +274,28 @@ bool AtTownGate(const GameState& s, int slot, int townSlot) {
   const Train& t = s.Trains[slot];
   if (t.Age < 70 || !s.Towns[townSlot].Open) return false;
   Point16 origin = TownSlotOrigin(townSlot);
-  if (std::abs(t.Y - (origin.y + 74)) >= 4) return false;
+  if (std::abs(t.Y - (origin.y + kTownTrackTop)) >= 4) return false;
   if (townSlot <= 3) return std::abs(t.X - (origin.x + 75)) < 4;
-  return std::abs(t.X + 15 - origin.x) < 4;
+  return std::abs(TrainCentre(t).x - origin.x) < 4;
 }
 
 int StraightAtPoint(int column, int row, int cx, int cy) {
+  const BoardPoint origin = JunctionOrigin(column, row);
   int piece = 0;
-  if (cx - (90 + 180 * column) == 90) piece = 1;
-  if (cy - 180 * row == 89) piece = 2;
+  if (cx - origin.x == kVerticalStraightX) piece = 1;
+  if (cy - origin.y == kHorizontalStraightY) piece = 2;
   return piece;
 }
 
 void UpdatePieceKey(GameState& s, int slot) {
   if (!TrainLive(s, slot)) return;
   Train& t = s.Trains[slot];
-  int cx = t.X + 15, cy = t.Y + 15;
-  Cell cell = CellFromPoint(cx, cy);
+  const BoardPoint centre = TrainCentre(t);
+  Cell cell = CellFromPoint(centre.x, centre.y);
   t.PieceKey.Clear();
   if (cell.column == -1) return;
-  int piece = t.Turn.Empty() ? StraightAtPoint(cell.column, cell.row, cx, cy) : CurvePiece(t.Turn.View());
+  int piece =
+      t.Turn.Empty() ? StraightAtPoint(cell.column, cell.row, centre.x, centre.y) : CurvePiece(t.Turn.View());
   t.PieceKey.Push(static_cast<char>('0' + cell.column));
   t.PieceKey.Push('-');
   t.PieceKey.Push(static_cast<char>('0' + cell.row));

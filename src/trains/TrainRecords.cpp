@@ -1,6 +1,7 @@
 // Train slots: creation at a town, the locomotive pictures, removal.
 #include <cstdio>
 
+#include "core/BoardGeometry.h"
 #include "towns/Towns.h"
 #include "trains/Motion.h"
 #include "trains/Trains.h"
@@ -48,7 +49,7 @@ void CreateTrain(Game& g, int townSlot) {
   g.Play(sound);
 
   t.X = origin.x;
-  t.Y = static_cast<int16_t>(origin.y + 74);
+  t.Y = static_cast<int16_t>(origin.y + kTownTrackTop);
   t.Heading = 18;
   t.Backwards = false;
   t.InTown = false;

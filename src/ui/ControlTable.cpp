@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <array>
 
+#include "core/BoardGeometry.h"
 #include "front/ScoreTable.h"
 
 namespace {
@@ -15,7 +16,8 @@ constexpr MainRow kMainWindow[] = {
      .accessibleName = "Board",
      .description = "The junctions between the towns. Click a junction to lay the chosen rail piece there, "
                     "or a switch square to flip its switch."},
-    {.id = MainControl::imgTrain, .objectName = "imgTrain", .place = {8, 8, 31, 31}, .kind = Image,
+    {.id = MainControl::imgTrain, .objectName = "imgTrain", .place = {8, 8, kTrainPictureSize, kTrainPictureSize},
+     .kind = Image,
      .accessibleName = "Train", .description = "A train on the board", .templateIndex = 100, .hidden = true,
      .layer = Layer::Board},
     {.id = MainControl::imgCrash, .objectName = "imgCrash", .place = {8, 32, 17, 17}, .kind = Image,
@@ -28,7 +30,8 @@ constexpr MainRow kMainWindow[] = {
     {.id = MainControl::lblTown, .objectName = "lblTown", .place = {200, 456, 90, 17}, .kind = Label,
      .text = "Town", .align = kCentre, .tooltip = "A town. Click to make it the next departure.",
      .templateIndex = 100, .hidden = true, .layer = Layer::Board},
-    {.id = MainControl::picHilite, .objectName = "picHilite", .place = {48, 24, 180, 180}, .kind = Surface,
+    {.id = MainControl::picHilite, .objectName = "picHilite", .place = {48, 24, kJunctionSize, kJunctionSize},
+     .kind = Surface,
      .accessibleName = "Preview", .description = "Where the chosen piece would be laid. Click to lay it for 10 money.",
      .hidden = true, .layer = Layer::Board},
     // The status strip.

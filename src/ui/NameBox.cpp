@@ -27,18 +27,16 @@ NameValidator::NameValidator(QLineEdit* box) : QValidator(box), box_(box) {
           [this] { selectedBefore_ = static_cast<int>(box_->selectedText().size()); });
 }
 
-bool NameValidator::Refused(QChar c) {
-  const char16_t u = c.unicode();
-  return u == ',' || u < 0x20 || u == 0x7F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
-}
-
 QValidator::State NameValidator::validate(QString& input, int& pos) const {
   QString kept;
   kept.reserve(input.size());
   int keptPos = pos;
   for (qsizetype i = 0; i < input.size(); ++i) {
-    const bool leading = kept.isEmpty() && (input[i] == u' ' || input[i] == u'"');
-    if (Refused(input[i]) || leading) {
+    // Unit by unit: every refused character lies in the Basic Multilingual
+    // Plane, and no half of a surrogate pair is refused.
+    const char32_t c = input[i].unicode();
+    const bool leading = kept.isEmpty() && IsRefusedFirstNameCharacter(c);
+    if (IsRefusedNameCharacter(c) || leading) {
       if (i < pos) --keptPos;
       continue;
     }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "FakeScreen.h"
+#include "NameRuleSweep.h"
 #include "TestFiles.h"
 #include "flow/FrontButtons.h"
 #include "front/ScoreTable.h"
@@ -112,6 +113,76 @@ TEST(Settings, CleanPlayerNameKeepsWhatBothFilesCarry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     EXPECT_EQ(CleanPlayerName(c.typed), c.kept);
+  }
+}
+
+TEST(Settings, RefusedNameCharactersAreCommasControlsAndDirectionOverrides) {
+  struct Case {
+    char32_t c;
+    bool refused, refusedFirst;
+  };
+  const Case cases[] = {
+      {0x00, true, false},      {U'\t', true, false},     {U'\r', true, false},     {0x1F, true, false},
+      {U' ', false, true},      {U'"', false, true},      {U',', true, false},      {U'.', false, false},
+      {U'A', false, false},     {0x7E, false, false},     {0x7F, true, false},      {0x80, false, false},
+      {0x85, false, false},     {0x200F, false, false},   {0x2029, false, false},   {0x202A, true, false},
+      {0x202E, true, false},    {0x202F, false, false},   {0x2065, false, false},   {0x2066, true, false},
+      {0x2069, true, false},    {0x206A, false, false},   {0xFF0C, false, false},   {0x1F682, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<uint32_t>(c.c));
+    EXPECT_EQ(IsRefusedNameCharacter(c.c), c.refused);
+    EXPECT_EQ(IsRefusedFirstNameCharacter(c.c), c.refusedFirst);
+  }
+}
+
+// The characters of every plane, each between two letters: the cleaned name
+// loses exactly the refused ones (the name box refuses them by the same
+// rule), and keeps every other whole.
+TEST(Settings, CleanPlayerNameDropsEveryRefusedCharacterAndNoOther) {
+  auto utf8 = [](char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+      s += static_cast<char>(c);
+    } else if (c < 0x800) {
+      s += static_cast<char>(0xC0 | c >> 6);
+      s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      s += static_cast<char>(0xE0 | c >> 12);
+      s += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      s += static_cast<char>(0xF0 | c >> 18);
+      s += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+      s += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+  };
+  const int dropped = SweepNameCharacters(0x10FFFF, [&](char32_t c) {
+    const std::string typed = "a" + utf8(c) + "b";
+    const std::string name = CleanPlayerName(typed);
+    return name == "ab" ? NameOutcome::kDropped : name == typed ? NameOutcome::kKept : NameOutcome::kOther;
+  });
+  EXPECT_EQ(dropped, kRefusedNameCharacters);
+}
+
+// Bytes that spell no character in UTF-8 are kept as they are: none of them
+// is taken for a refused character.
+TEST(Settings, CleanPlayerNameKeepsMalformedBytes) {
+  const std::string cases[] = {
+      "A\xc0\xac" "B",          // an overlong comma
+      "A\xc0\x89" "B",          // an overlong tab
+      "A\xe0\x80\xac" "B",      // a three-byte overlong comma
+      "A\xe2\x80" "B",          // an override cut short
+      "A\x80\xae" "B",          // an override's tail without its lead
+      "A\xed\xa0\x80" "B",      // half of a surrogate pair
+      "A\xf4\x90\x80\x80" "B",  // beyond U+10FFFF
+      "A\xff\xfe" "B",
+  };
+  for (const std::string& typed : cases) {
+    SCOPED_TRACE(testing::PrintToString(typed));
+    EXPECT_EQ(CleanPlayerName(typed), typed);
   }
 }
 

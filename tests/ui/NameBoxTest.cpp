@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <filesystem>
 
+#include "NameRuleSweep.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
 #include "front/Settings.h"
+#include "ui/NameBox.h"
 
 namespace {
 
@@ -70,6 +72,23 @@ TEST_F(NameBox, RefusedCharactersAreDroppedFromTypingAndPastes) {
   for (QChar typed : QString::fromUtf16(u"\u202E\u2067,x"))
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(typed), Qt::NoModifier);
   EXPECT_EQ(box->text(), "Annx");
+}
+
+// Each character of the Basic Multilingual Plane pasted between two letters:
+// the box drops exactly those the settings' name rule drops from a name
+// read from a file, and keeps every other.
+TEST(NameValidator, RefusesWhatTheNameRuleRefusesAndNothingElse) {
+  QLineEdit box;
+  NameValidator validator(&box);
+  const int dropped = SweepNameCharacters(0xFFFF, [&](char32_t c) {
+    const QString pasted = QStringLiteral("a") + QChar(static_cast<char16_t>(c)) + QStringLiteral("b");
+    QString input = pasted;
+    int pos = static_cast<int>(input.size());
+    if (validator.validate(input, pos) != QValidator::Acceptable) return NameOutcome::kOther;
+    if (input == "ab" && pos == 2) return NameOutcome::kDropped;
+    return input == pasted && pos == 3 ? NameOutcome::kKept : NameOutcome::kOther;
+  });
+  EXPECT_EQ(dropped, kRefusedNameCharacters);
 }
 
 // A save cut short by a crash leaves a temporary file in dat/; the next
