@@ -1,0 +1,131 @@
+// The settings file: its exact bytes, what a hand-edited or foreign file
+// reads as, the player's name as kept, and a save cut short by a full disk.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "FakeScreen.h"
+#include "TestFiles.h"
+#include "front/Settings.h"
+
+TEST(Settings, WritesExactBytesAndReadsThemBack) {
+  struct Case {
+    const char* name;
+    bool soundOn;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"Ann", true, "[name]\t\tAnn\r\n[sound]\t\ton\r\n\r\n"},
+      {"", false, "[name]\t\t\r\n[sound]\t\toff\r\n\r\n"},
+  };
+  EXPECT_EQ(cases[0].bytes.size(), 28u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    FakeGame fg;
+    fg.game.programFolder = folder.path;
+    fg.state().PlayerName = c.name;
+    fg.state().SoundOn = c.soundOn;
+    SaveSettings(fg.game);
+    EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), c.bytes);
+
+    FakeGame next;
+    next.game.programFolder = folder.path;
+    next.state().SoundOn = !c.soundOn;
+    next.state().PlayerName = "stale";
+    LoadSettings(next.game);
+    EXPECT_EQ(next.state().PlayerName, c.name);
+    EXPECT_EQ(next.state().SoundOn, c.soundOn);
+  }
+}
+
+TEST(Settings, ReadsNameAndSound) {
+  struct Case {
+    std::optional<std::string> file;  // nullopt: no file
+    std::string name;
+    bool soundOn;
+  };
+  const Case cases[] = {
+      {std::nullopt, "", true},
+      {std::string(), "", true},
+      {"[name]\t\tAnn\r\n[sound]\t\tOn\r\n\r\n", "Ann", false},
+      {"[name]\t\tAnn\r\n[sound]\t\tON\r\n\r\n", "Ann", false},
+      {"[name]\t\tAnn\r\n[sound]\t\toff\r\n\r\n", "Ann", false},
+      {"[name]\t\tAnn\n[sound]\t\ton\n", "Ann", true},
+      {" \t[name]\t\tAnn\r\n  [sound]\t\ton\r\n", "Ann", true},
+      {"[name]\t\t[name]\t\tBo\r\n[sound]\t\ton\r\n", "Bo", true},
+      // A comma ends the first field; the second starts after it.
+      {"[name]\t\tA,on\r\n[sound]\t\toff\r\n", "A", true},
+      // A hand-edited name is kept as the game keeps typed names.
+      {"[name]\t\t\"Ann  \r\n[sound]\t\ton\r\n", "Ann", true},
+      // Bytes that are not UTF-8 are read in the Western single-byte code.
+      {"\x01\xff[name]\x7f\t\tZ\r\n", "\xc3\xbf[name]Z", false},
+      {"[name]\t\tJos\xe9\r\n[sound]\t\ton\r\n\r\n", "Jos\xc3\xa9", true},
+      {"[name]\t\tJos\xc3\xa9\r\n[sound]\t\ton\r\n\r\n", "Jos\xc3\xa9", true},
+      {"[name]\t\t\x80\x9f\r\n[sound]\t\ton\r\n\r\n", "\xe2\x82\xac\xc5\xb8", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.value_or("(missing)"));
+    TempFolder folder;
+    FakeGame fg;
+    fg.game.programFolder = folder.path;
+    if (c.file) WriteFile(folder.path / "dat/config.dat", *c.file);
+    LoadSettings(fg.game);
+    EXPECT_EQ(fg.state().PlayerName, c.name);
+    EXPECT_EQ(fg.state().SoundOn, c.soundOn);
+  }
+}
+
+TEST(Settings, CleanPlayerNameKeepsWhatBothFilesCarry) {
+  struct Case {
+    std::string typed, kept;
+  };
+  const Case cases[] = {
+      {"Ann", "Ann"},
+      {"  Ann Lee  ", "Ann Lee"},
+      {"Ann, Lee", "Ann Lee"},
+      {"An\tn\r\n", "Ann"},
+      {"\"\" Ann\"", "Ann\""},
+      {"[name]\t\tBo", "[name]Bo"},
+      {"", ""},
+      {"   ", ""},
+      {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrst"},
+      {"abcdefghijklmnopqrs ", "abcdefghijklmnopqrs"},
+      // 19 letters then a two-byte character: kept whole as the twentieth.
+      {"abcdefghijklmnopqrs\xc3\xabxyz", "abcdefghijklmnopqrs\xc3\xab"},
+      // Direction overrides and isolates would turn the table's labels round.
+      {"\xe2\x80\xae" "Ann", "Ann"},
+      {"A\xe2\x80\xaann\xe2\x80\xac", "Ann"},
+      {"\xe2\x81\xa6" "Bo\xe2\x81\xa9", "Bo"},
+      {"Bo\xe2\x80\x8f", "Bo\xe2\x80\x8f"},  // a plain direction mark stays
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(CleanPlayerName(c.typed), c.kept);
+  }
+}
+
+// A disk that fills up during a save: the old file stays whole and no
+// temporary file is left. The file size limit stands in for the full disk.
+TEST(Settings, FailedSaveLeavesOldFileWhole) {
+  TempFolder folder;
+  FakeGame fg;
+  fg.game.programFolder = folder.path;
+  const std::string old = "[name]\t\tOld\r\n[sound]\t\toff\r\n\r\n";
+  WriteFile(folder.path / "dat/config.dat", old);
+
+  fg.state().PlayerName = "A much longer name";
+  fg.state().SoundOn = true;
+  {
+    FileSizeLimit full(10);
+    SaveSettings(fg.game);
+  }
+
+  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), old);
+  EXPECT_EQ(FilesIn(folder.path / "dat"), 1);
+  EXPECT_EQ(fg.screen.notices.size(), 1u);
+
+  SaveSettings(fg.game);
+  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tA much longer name\r\n[sound]\t\ton\r\n\r\n");
+}
