@@ -16,15 +16,13 @@ namespace fs = std::filesystem;
 // A typed name with every troublesome character ends up as one name that
 // both files carry and give back unchanged.
 TEST(Settings, TakenNameSurvivesBothFiles) {
-  TempFolder folder;
   FakeGame fg;
-  fg.game.programFolder = folder.path;
   fg.state().SoundOn = true;
   fg.screen.F(FrontControl::txtName).text = " \"Ann,\tLee\r\n ";
   TakePlayerName(fg.game);
   EXPECT_EQ(fg.state().PlayerName, "AnnLee");
   EXPECT_EQ(fg.screen.M(MainControl::lblName).text, "AnnLee");
-  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tAnnLee\r\n[sound]\t\ton\r\n\r\n");
+  EXPECT_EQ(fg.Read("dat/config.dat"), "[name]\t\tAnnLee\r\n[sound]\t\ton\r\n\r\n");
 
   fg.state().ScoreTable = DefaultScoreTable();
   fg.state().Score = 30000;
@@ -32,7 +30,7 @@ TEST(Settings, TakenNameSurvivesBothFiles) {
   SaveScores(fg.game);
 
   FakeGame next;
-  next.game.programFolder = folder.path;
+  next.game.programFolder = fg.game.programFolder;
   LoadSettings(next.game);
   LoadScores(next.game);
   EXPECT_EQ(next.state().PlayerName, "AnnLee");
@@ -44,7 +42,7 @@ TEST(Settings, UnwritableFolderIsToldOnceAndPlayGoesOn) {
   struct Case {
     const char* what;
     void (*prepare)(const fs::path& folder);
-    std::string programFolder;  // relative to the temp folder
+    std::string programFolder;  // relative to the fake game's folder
   };
   const Case cases[] = {
       // The program's "folder" is a file: dat/ cannot be made (even by root).
@@ -59,10 +57,9 @@ TEST(Settings, UnwritableFolderIsToldOnceAndPlayGoesOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempFolder folder;
-    c.prepare(folder.path);
     FakeGame fg;
-    fg.game.programFolder = (folder.path / c.programFolder).string();
+    c.prepare(fg.folder());
+    fg.game.programFolder = (fg.folder() / c.programFolder).string();
     if (fg.game.programFolder.back() == '/') fg.game.programFolder.pop_back();
     fg.state().ScoreTable = DefaultScoreTable();
     SaveSettings(fg.game);
@@ -70,8 +67,8 @@ TEST(Settings, UnwritableFolderIsToldOnceAndPlayGoesOn) {
     TakePlayerName(fg.game);
     ASSERT_EQ(fg.screen.notices.size(), 1u);
     EXPECT_NE(fg.screen.notices[0].find("cannot"), std::string::npos);
-    if (fs::is_directory(folder.path / "dat")) {
-      EXPECT_EQ(FilesIn(folder.path / "dat"), 2);  // no temp files left
+    if (fs::is_directory(fg.folder() / "dat")) {
+      EXPECT_EQ(FilesIn(fg.folder() / "dat"), 2);  // no temp files left
     }
   }
 }
@@ -80,13 +77,11 @@ TEST(Settings, UnwritableFolderIsToldOnceAndPlayGoesOn) {
 // in a score row, shows as written and comes back the same after the game
 // saved both files (in UTF-8).
 TEST(Settings, SingleByteNamesAreReadAsWrittenAndKept) {
-  TempFolder folder;
   FakeGame fg;
-  fg.game.programFolder = folder.path;
-  WriteFile(folder.path / "dat/config.dat", "[name]\t\tJos\xe9\r\n[sound]\t\ton\r\n\r\n");
+  fg.Write("dat/config.dat", "[name]\t\tJos\xe9\r\n[sound]\t\ton\r\n\r\n");
   std::string scores = FormatScoreFile(DefaultScoreTable());
   scores.replace(scores.find("Tom"), 3, "Ren\xe9");
-  WriteFile(folder.path / "dat/score.dat", scores);
+  fg.Write("dat/score.dat", scores);
 
   LoadSettings(fg.game);
   LoadScores(fg.game);
@@ -95,10 +90,10 @@ TEST(Settings, SingleByteNamesAreReadAsWrittenAndKept) {
   fg.screen.F(FrontControl::txtName).text = fg.state().PlayerName;  // as the name box shows it
   TakePlayerName(fg.game);
   SaveScores(fg.game);
-  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tJos\xc3\xa9\r\n[sound]\t\ton\r\n\r\n");
+  EXPECT_EQ(fg.Read("dat/config.dat"), "[name]\t\tJos\xc3\xa9\r\n[sound]\t\ton\r\n\r\n");
 
   FakeGame next;
-  next.game.programFolder = folder.path;
+  next.game.programFolder = fg.game.programFolder;
   LoadSettings(next.game);
   LoadScores(next.game);
   EXPECT_EQ(next.state().PlayerName, "Jos\xc3\xa9");

@@ -22,16 +22,14 @@ TEST(Settings, WritesExactBytesAndReadsThemBack) {
   EXPECT_EQ(cases[0].bytes.size(), 28u);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
     FakeGame fg;
-    fg.game.programFolder = folder.path;
     fg.state().PlayerName = c.name;
     fg.state().SoundOn = c.soundOn;
     SaveSettings(fg.game);
-    EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), c.bytes);
+    EXPECT_EQ(fg.Read("dat/config.dat"), c.bytes);
 
     FakeGame next;
-    next.game.programFolder = folder.path;
+    next.game.programFolder = fg.game.programFolder;
     next.state().SoundOn = !c.soundOn;
     next.state().PlayerName = "stale";
     LoadSettings(next.game);
@@ -67,10 +65,8 @@ TEST(Settings, ReadsNameAndSound) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.value_or("(missing)"));
-    TempFolder folder;
     FakeGame fg;
-    fg.game.programFolder = folder.path;
-    if (c.file) WriteFile(folder.path / "dat/config.dat", *c.file);
+    if (c.file) fg.Write("dat/config.dat", *c.file);
     LoadSettings(fg.game);
     EXPECT_EQ(fg.state().PlayerName, c.name);
     EXPECT_EQ(fg.state().SoundOn, c.soundOn);
@@ -109,11 +105,9 @@ TEST(Settings, CleanPlayerNameKeepsWhatBothFilesCarry) {
 // A disk that fills up during a save: the old file stays whole and no
 // temporary file is left. The file size limit stands in for the full disk.
 TEST(Settings, FailedSaveLeavesOldFileWhole) {
-  TempFolder folder;
   FakeGame fg;
-  fg.game.programFolder = folder.path;
   const std::string old = "[name]\t\tOld\r\n[sound]\t\toff\r\n\r\n";
-  WriteFile(folder.path / "dat/config.dat", old);
+  fg.Write("dat/config.dat", old);
 
   fg.state().PlayerName = "A much longer name";
   fg.state().SoundOn = true;
@@ -122,10 +116,10 @@ TEST(Settings, FailedSaveLeavesOldFileWhole) {
     SaveSettings(fg.game);
   }
 
-  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), old);
-  EXPECT_EQ(FilesIn(folder.path / "dat"), 1);
+  EXPECT_EQ(fg.Read("dat/config.dat"), old);
+  EXPECT_EQ(FilesIn(fg.folder() / "dat"), 1);
   EXPECT_EQ(fg.screen.notices.size(), 1u);
 
   SaveSettings(fg.game);
-  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tA much longer name\r\n[sound]\t\ton\r\n\r\n");
+  EXPECT_EQ(fg.Read("dat/config.dat"), "[name]\t\tA much longer name\r\n[sound]\t\ton\r\n\r\n");
 }

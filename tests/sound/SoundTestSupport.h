@@ -1,6 +1,6 @@
 #pragma once
-// Temp folders, wave files written and read with libsndfile, and the child
-// process in which the output tests play effects through OpenAL.
+// Wave files written and read with libsndfile, and the child process in
+// which the output tests play effects through OpenAL.
 #include <sndfile.h>
 
 #include <cmath>
@@ -11,27 +11,7 @@
 #include <utility>
 #include <vector>
 
-// A fresh folder under the temp directory, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tollivar-sound-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::string str() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
+#include "TestFiles.h"
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
