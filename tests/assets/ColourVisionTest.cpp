@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ColourVision.h"
+#include "Pixels.h"
 #include "art/ArtCommon.h"
 
 namespace {
@@ -19,14 +20,9 @@ namespace {
 using vision::Rgb8;
 using vision::Sight;
 
-const QString kBin = QStringLiteral(TOLLIVAR_BIN_DIR);
 const Rgb8 kBoard{24, 125, 79};
 const Rgb8 kRail{229, 218, 161};
 
-QImage Load(const QString& relative) {
-  QImage image(kBin + relative);
-  return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
-}
 QImage Loco(int kind, int index) { return Load(QString::asprintf("/pic/loco/%d%02d.gif", kind, index)); }
 
 Rgb8 ToRgb8(QRgb c) { return {double(qRed(c)), double(qGreen(c)), double(qBlue(c))}; }

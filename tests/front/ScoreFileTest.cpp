@@ -4,7 +4,6 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "FakeScreen.h"
@@ -174,9 +173,7 @@ TEST(ScoreFile, DefaultTableIsTenFallingRows) {
   ASSERT_TRUE(ParseScoreFile(FormatScoreFile(rows), back));
   EXPECT_EQ(back, rows);
   // A broken file is replaced by the same table the game ships with.
-  std::ifstream shipped(TOLLIVAR_SOURCE_DIR "/data/dat/score.dat", std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(FormatScoreFile(rows), bytes);
+  EXPECT_EQ(FormatScoreFile(rows), ReadFile(TOLLIVAR_SOURCE_DIR "/data/dat/score.dat"));
 }
 
 TEST(ScoreTable, EnterScoreTakesTheRowItBeats) {

@@ -1,7 +1,6 @@
 // What the player sees: the painted main window, pixel for pixel. Every
 // picture on the board must show as drawn (trains in their destination's
 // colours, crash sites yellow), not in some greyed or tinted style.
-#include <QLabel>
 #include <QPainter>
 
 #include "UiFixture.h"
@@ -38,16 +37,6 @@ class PaintedPixels : public UiFixture {
         }
       }
     EXPECT_EQ(wrong, 0) << what << ": first wrong pixel " << first.toStdString();
-  }
-
-  // Whether a visible control other than the one being checked lies over a
-  // window point (town names over the town pictures, for instance).
-  bool Covered(QPoint p, const std::string& what) {
-    for (QLabel* l : main()->board()->findChildren<QLabel*>()) {
-      if (l->isHidden() || l->objectName().toStdString() == what) continue;
-      if (l->geometry().contains(p)) return true;
-    }
-    return false;
   }
 
   QImage Board(QRect r) { return main()->board()->image.copy(r); }
