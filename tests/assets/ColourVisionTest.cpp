@@ -20,12 +20,12 @@ namespace {
 using vision::Rgb8;
 using vision::Sight;
 
-const Rgb8 kBoard{24, 125, 79};
-const Rgb8 kRail{229, 218, 161};
+Rgb8 ToRgb8(QRgb c) { return {double(qRed(c)), double(qGreen(c)), double(qBlue(c))}; }
+
+const Rgb8 kBoard = ToRgb8(PixelOf(colours::kBoard));
+const Rgb8 kRail = ToRgb8(PixelOf(colours::kLabelText));
 
 QImage Loco(int kind, int index) { return Load(QString::asprintf("/pic/loco/%d%02d.gif", kind, index)); }
-
-Rgb8 ToRgb8(QRgb c) { return {double(qRed(c)), double(qGreen(c)), double(qBlue(c))}; }
 
 // The colour that covers most of a train's boiler, the stretch just ahead
 // of its centre (facing right, the boiler runs from x 15 to 22): its body.

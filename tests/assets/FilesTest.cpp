@@ -20,8 +20,8 @@
 namespace {
 
 const QString kBin = QStringLiteral(TOLLIVAR_BIN_DIR);
-const QRgb kBoard = qRgb(24, 125, 79);
-const QRgb kRail = qRgb(229, 218, 161);
+const QRgb kBoard = PixelOf(colours::kBoard);
+const QRgb kRail = PixelOf(colours::kLabelText);
 
 // The name of a picture file at a scale: "/pic/pause0.gif" at 2 is
 // "/pic/pause0@2x.gif".

@@ -16,13 +16,14 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "Pixels.h"
 #include "TestFiles.h"
 #include "XDesktop.h"
 
 namespace e2e {
 
-constexpr QRgb kBoardColour = qRgb(24, 125, 79);
-constexpr QRgb kRailColour = qRgb(229, 218, 161);
+constexpr QRgb kBoardColour = PixelOf(colours::kBoard);
+constexpr QRgb kRailColour = PixelOf(colours::kLabelText);
 constexpr QSize kMainClientSize(720, 609);
 constexpr QSize kFrontSize(454, 401);
 

@@ -3,6 +3,7 @@
 // colours, crash sites yellow), not in some greyed or tinted style.
 #include <QPainter>
 
+#include "Pixels.h"
 #include "UiFixture.h"
 #include "flow/Clocks.h"
 #include "towns/Towns.h"
@@ -42,7 +43,7 @@ class PaintedPixels : public UiFixture {
   QImage Board(QRect r) { return main()->board()->image.copy(r); }
   static QImage Plain(QSize size) {
     QImage i(size, QImage::Format_ARGB32);
-    i.fill(QColor(24, 125, 79));
+    i.fill(QColor(PixelOf(colours::kBoard)));
     return i;
   }
   static QImage File(const std::string& path) {
