@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "sound/SoundEffects.h"
 
 namespace {
@@ -30,25 +31,19 @@ bool WriteEffect(const std::filesystem::path& path) {
 }
 
 void BM_PlaySoundEffect(benchmark::State& state) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tollivar-sound-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    state.SkipWithError("no temp folder");
-    return;
-  }
-  const std::filesystem::path folder = pattern;
-  std::filesystem::create_directories(folder / "wav");
-  if (!WriteEffect(folder / "wav" / "horn.wav")) {
+  const TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "wav");
+  if (!WriteEffect(folder.path() / "wav" / "horn.wav")) {
     state.SkipWithError("cannot write the effect");
     return;
   }
   {
     bool soundOn = true;
-    SoundEffects effects(folder.string(), &soundOn);
+    SoundEffects effects(folder.str(), &soundOn);
     effects.PlaySoundEffect("horn");  // opens the device: once per run, not measured
     if (effects.NextSoundSlot() != 1) state.SkipWithError("the null output did not play");
     for (auto _ : state) effects.PlaySoundEffect("horn");
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PlaySoundEffect)->Unit(benchmark::kMicrosecond);
 

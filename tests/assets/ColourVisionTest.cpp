@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ColourVision.h"
+#include "Pixels.h"
 #include "art/ArtCommon.h"
 
 namespace {
@@ -19,17 +20,12 @@ namespace {
 using vision::Rgb8;
 using vision::Sight;
 
-const QString kBin = QStringLiteral(TOLLIVAR_BIN_DIR);
-const Rgb8 kBoard{24, 125, 79};
-const Rgb8 kRail{229, 218, 161};
-
-QImage Load(const QString& relative) {
-  QImage image(kBin + relative);
-  return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
-}
-QImage Loco(int kind, int index) { return Load(QString::asprintf("/pic/loco/%d%02d.gif", kind, index)); }
-
 Rgb8 ToRgb8(QRgb c) { return {double(qRed(c)), double(qGreen(c)), double(qBlue(c))}; }
+
+const Rgb8 kBoard = ToRgb8(PixelOf(colours::kBoard));
+const Rgb8 kRail = ToRgb8(PixelOf(colours::kLabelText));
+
+QImage Loco(int kind, int index) { return Load(QString::asprintf("/pic/loco/%d%02d.gif", kind, index)); }
 
 // The colour that covers most of a train's boiler, the stretch just ahead
 // of its centre (facing right, the boiler runs from x 15 to 22): its body.

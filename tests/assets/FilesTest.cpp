@@ -14,18 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "Pixels.h"
 #include "art/Art.h"
 
 namespace {
 
 const QString kBin = QStringLiteral(TOLLIVAR_BIN_DIR);
-const QRgb kBoard = qRgb(24, 125, 79);
-const QRgb kRail = qRgb(229, 218, 161);
-
-QImage Load(const QString& relative) {
-  QImage image(kBin + relative);
-  return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
-}
+const QRgb kBoard = PixelOf(colours::kBoard);
+const QRgb kRail = PixelOf(colours::kLabelText);
 
 // The name of a picture file at a scale: "/pic/pause0.gif" at 2 is
 // "/pic/pause0@2x.gif".

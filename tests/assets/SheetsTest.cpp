@@ -10,13 +10,14 @@
 #include <QImage>
 #include <cmath>
 
+#include "Pixels.h"
 #include "art/Art.h"
 
 namespace {
 
-const QRgb kBoard = qRgb(24, 125, 79);
-const QRgb kRail = qRgb(229, 218, 161);
-const QRgb kImpossible = qRgb(18, 97, 62);
+const QRgb kBoard = PixelOf(colours::kBoard);
+const QRgb kRail = PixelOf(colours::kLabelText);
+const QRgb kImpossible = PixelOf(colours::kImpossibleTile);
 constexpr double kPi = 3.14159265358979;
 
 // The colour of logical pixel (x, y): the one its device pixels share, or
@@ -245,7 +246,7 @@ TEST_P(AtScale, ControlsFrameKShowsPieceKInWhiteAndNothingElse) {
     EXPECT_EQ(white > 0, frame != 0) << "frame " << frame;
     for (int piece = 1; piece <= 6; ++piece) {
       const QRgb c = At(sheet, 53 * frame + inside[piece].x(), inside[piece].y());
-      EXPECT_EQ(c, piece == frame ? qRgb(255, 255, 255) : kRail) << "frame " << frame << " piece " << piece;
+      EXPECT_EQ(c, piece == frame ? PixelOf(colours::kWhite) : kRail) << "frame " << frame << " piece " << piece;
     }
     EXPECT_EQ(At(sheet, 53 * frame + 20, 20), kBoard) << "frame " << frame;
   }

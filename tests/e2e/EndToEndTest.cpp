@@ -157,9 +157,9 @@ TEST_F(EndToEnd, TrainShowsItsLocomotivePicture) {
     for (int heading : {6, 18}) {
       char file[32];
       std::snprintf(file, sizeof file, "pic/loco/%d%02d.gif", destination, heading);
-      const QImage picture(QString(TOLLIVAR_BIN_DIR) + "/" + file);
+      const QImage picture = Load(QString("/") + file);
       ASSERT_FALSE(picture.isNull()) << "cannot load " << file;
-      locos.push_back({file, picture.convertToFormat(QImage::Format_ARGB32)});
+      locos.push_back({file, picture});
     }
 
   ASSERT_NO_FATAL_FAILURE(StartPlaying());

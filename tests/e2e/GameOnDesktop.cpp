@@ -51,25 +51,22 @@ std::string Tail(const std::filesystem::path& file, size_t chars) {
 
 void GameOnDesktop::SetUp() {
   namespace fs = std::filesystem;
-  char name[] = "/tmp/tollivar-e2e-XXXXXX";
-  ASSERT_NE(mkdtemp(name), nullptr);
-  folder_ = name;
   // A home and run-time folder of its own, so nothing the game or Qt
   // writes lands in the tester's.
-  for (const char* sub : {"home", "runtime", "bin"}) fs::create_directories(folder_ / sub);
-  fs::permissions(folder_ / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+  for (const char* sub : {"home", "runtime", "bin"}) fs::create_directories(folder() / sub);
+  fs::permissions(folder() / "runtime", fs::perms::owner_all, fs::perm_options::replace);
   // The desktop's opener is a stand-in that notes what it was asked to open.
   {
-    std::FILE* opener = std::fopen((folder_ / "bin/xdg-open").c_str(), "w");
+    std::FILE* opener = std::fopen((folder() / "bin/xdg-open").c_str(), "w");
     ASSERT_NE(opener, nullptr);
-    std::fprintf(opener, "#!/bin/sh\necho \"$1\" >> '%s'\n", (folder_ / "opened.txt").c_str());
+    std::fprintf(opener, "#!/bin/sh\necho \"$1\" >> '%s'\n", (folder() / "opened.txt").c_str());
     std::fclose(opener);
-    fs::permissions(folder_ / "bin/xdg-open", fs::perms::owner_all);
+    fs::permissions(folder() / "bin/xdg-open", fs::perms::owner_all);
   }
-  program_ = PrepareProgram(folder_);
+  program_ = PrepareProgram(folder());
   ASSERT_FALSE(HasFailure());
 
-  const std::string problem = desktop_.Start(folder_);
+  const std::string problem = desktop_.Start(folder());
   ASSERT_EQ(problem, "") << "the desktop did not start";
   StartGame();
 }
@@ -96,13 +93,13 @@ std::filesystem::path GameOnDesktop::PrepareProgram(const std::filesystem::path&
 void GameOnDesktop::StartGame() {
   ASSERT_TRUE(game_.Start({program_.string()},
                           EnvironmentWith({"DISPLAY=" + desktop_.DisplayName(), "QT_QPA_PLATFORM=xcb",
-                                           "ALSOFT_DRIVERS=null", "HOME=" + (folder_ / "home").string(),
-                                           "XDG_RUNTIME_DIR=" + (folder_ / "runtime").string(),
-                                           "XDG_CONFIG_HOME=" + (folder_ / "home/config").string(),
-                                           "XDG_DATA_HOME=" + (folder_ / "home/data").string(),
-                                           "XDG_CACHE_HOME=" + (folder_ / "home/cache").string(),
-                                           "PATH=" + (folder_ / "bin").string() + ":" + SearchPath()}),
-                          program_.parent_path(), folder_ / "game.log"));
+                                           "ALSOFT_DRIVERS=null", "HOME=" + (folder() / "home").string(),
+                                           "XDG_RUNTIME_DIR=" + (folder() / "runtime").string(),
+                                           "XDG_CONFIG_HOME=" + (folder() / "home/config").string(),
+                                           "XDG_DATA_HOME=" + (folder() / "home/data").string(),
+                                           "XDG_CACHE_HOME=" + (folder() / "home/cache").string(),
+                                           "PATH=" + (folder() / "bin").string() + ":" + SearchPath()}),
+                          program_.parent_path(), folder() / "game.log"));
 
   const auto m = SettledWindow(kMainClientSize);
   ASSERT_TRUE(m) << "the main window (client area 720 x 609) did not appear";
@@ -128,15 +125,11 @@ void GameOnDesktop::TearDown() {
     if (desktop_.Problem().empty() && desktop_.GrabScreen().save(QString::fromStdString(shot)))
       std::cout << "Screen at the failure: " << shot << "\n";
     for (const char* log : {"game.log", "openbox.log", "xvfb.log"})
-      if (const std::string text = Tail(folder_ / log, 4000); !text.empty())
+      if (const std::string text = Tail(folder() / log, 4000); !text.empty())
         std::cout << "Output in " << log << ":\n" << text << "\n";
   }
   game_.Stop();
   desktop_.Stop();
-  if (!folder_.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
 }
 
 bool GameOnDesktop::WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {

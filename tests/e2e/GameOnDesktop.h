@@ -16,12 +16,14 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "Pixels.h"
+#include "TestFiles.h"
 #include "XDesktop.h"
 
 namespace e2e {
 
-constexpr QRgb kBoardColour = qRgb(24, 125, 79);
-constexpr QRgb kRailColour = qRgb(229, 218, 161);
+constexpr QRgb kBoardColour = PixelOf(colours::kBoard);
+constexpr QRgb kRailColour = PixelOf(colours::kLabelText);
 constexpr QSize kMainClientSize(720, 609);
 constexpr QSize kFrontSize(454, 401);
 
@@ -57,7 +59,7 @@ class GameOnDesktop : public ::testing::Test {
   // The test's folder: the program, home/ with the XDG data folder
   // home/data, and opened.txt, where the desktop's opener (a stand-in)
   // notes each address it is asked to open.
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
 
   // Keys, sent where the window manager has put the focus.
   void PressKey(const std::string& keysym, bool control = false) { desktop_.PressKey(keysym, control); }
@@ -106,7 +108,7 @@ class GameOnDesktop : public ::testing::Test {
   QRect mainArea() const { return main_; }
 
  private:
-  std::filesystem::path folder_;
+  TempFolder folder_;  // first, so that it goes last, after the game and the desktop
   XDesktop desktop_;
   ChildProcess game_;
   std::filesystem::path program_;

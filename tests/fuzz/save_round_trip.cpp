@@ -2,7 +2,6 @@
 // the target's own: whatever the score file held, the saved table and the
 // typed name come back exactly, and nothing is left in dat/ but the two data
 // files (and a kept copy of a damaged score or settings file).
-#include <stdlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
+#include "TestFiles.h"
 #include "front/DataFile.h"
 #include "front/FileText.h"
 #include "front/ScoreTable.h"
@@ -20,23 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 // The target's own program folder, removed when the run ends.
-struct OwnFolder {
-  fs::path path;
-  OwnFolder() {
-    char name[] = "/tmp/tollivar-fuzz-XXXXXX";
-    const char* made = mkdtemp(name);
-    FUZZ_CHECK(made != nullptr, "no folder for the files");
-    path = made;
-  }
-  ~OwnFolder() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
-};
-
 const fs::path& Folder() {
-  static const OwnFolder folder;
-  return folder.path;
+  static const TempFolder folder;
+  return folder.path();
 }
 
 Game MakeGame() {

@@ -74,7 +74,7 @@ TEST_F(OpenAlOutputTest, PlaysAt25000PerSecondTenDecibelsDownOnBothChannels) {
     ASSERT_TRUE(WriteTone(wav() / "horn.wav", frames, c.rate, c.peaks));
     const std::filesystem::path capture = folder.path() / "capture.wav";
     const std::filesystem::path config = folder.path() / "alsoft.conf";
-    WriteBytes(config, "drivers = wave\n[wave]\nfile = " + capture.string() + "\n");
+    WriteFile(config, "drivers = wave\n[wave]\nfile = " + capture.string() + "\n");
 
     const ChildRun run =
         RunPlayEffectsChild(folder.str(), {"horn"}, {"ALSOFT_CONF=" + config.string(), "ALSOFT_DRIVERS=wave"});
@@ -111,9 +111,9 @@ TEST_F(OpenAlOutputTest, WithoutADeviceNothingPlaysAndTheCounterStays) {
 // a good file after them still plays.
 TEST_F(OpenAlOutputTest, MalformedWaveFilesAreSilentAndLeaveTheCounter) {
   ASSERT_TRUE(WriteTone(wav() / "dinky.wav", 2000, 22050, {0.5}));
-  WriteBytes(wav() / "empty.wav", "");
-  WriteBytes(wav() / "text.wav", "this is not a sound\n");
-  WriteBytes(wav() / "header.wav", std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16));
+  WriteFile(wav() / "empty.wav", "");
+  WriteFile(wav() / "text.wav", "this is not a sound\n");
+  WriteFile(wav() / "header.wav", std::string("RIFF\x24\x00\x00\x00WAVEfmt ", 16));
   ASSERT_TRUE(WriteTone(wav() / "noframes.wav", 0, 22050, {0.5}));
   {
     // A wave file cut off inside its data: the frames it has still play.

@@ -63,7 +63,7 @@ class SoundEffectsTest : public testing::Test {
  protected:
   SoundEffectsTest() {
     std::filesystem::create_directories(folder.path() / "wav");
-    for (const char* name : {"build", "horn", "dinky"}) WriteBytes(folder.path() / "wav" / (std::string(name) + ".wav"), "x");
+    for (const char* name : {"build", "horn", "dinky"}) WriteFile(folder.path() / "wav" / (std::string(name) + ".wav"), "x");
   }
   std::unique_ptr<SoundEffects> Make(bool hasDevice = true, int effectsToMake = 1000) {
     return std::make_unique<SoundEffects>(folder.str(), &soundOn,

@@ -1,42 +1,16 @@
 #pragma once
-// Temp folders, wave files written and read with libsndfile, and the child
-// process in which the output tests play effects through OpenAL.
+// Wave files written and read with libsndfile, and the child process in
+// which the output tests play effects through OpenAL.
 #include <sndfile.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-// A fresh folder under the temp directory, removed with everything in it.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tollivar-sound-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::string str() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
+#include "TestFiles.h"
 
 // A 16-bit wave file of `frames` frames declared at `rate`, a 1000 Hz sine
 // with the given peak per channel.

@@ -3,14 +3,15 @@
 // control, logs surface copies and message boxes, and counts clock changes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "TestFiles.h"
 #include "core/Game.h"
 #include "core/Screen.h"
 
@@ -177,14 +178,14 @@ class FakeSound : public SoundSink {
   }
 };
 
-// A game wired to the fakes, with a fixed date and a fresh, empty program
-// folder of its own (removed again afterwards).
 // Joins a fake game to the layers above the one under test, as the program
 // does: a test program that links the game flow defines it with ConnectFlow
 // (ConnectFlow.cpp), one that tests a lower layer on its own with nothing
 // (ConnectNothing.cpp), so no money announcement reaches code it lacks.
 void ConnectTestGame(Game& g);
 
+// A game wired to the fakes, with a fixed date and a fresh, empty program
+// folder of its own (removed again afterwards).
 struct FakeGame {
   FakeScreen screen;
   FakeSound sound;
@@ -193,19 +194,24 @@ struct FakeGame {
     ConnectTestGame(game);
     game.screen = &screen;
     game.sound = &sound;
-    char pattern[] = "/tmp/tollivar-test-XXXXXX";
-    if (const char* dir = mkdtemp(pattern)) ownFolder = game.programFolder = dir;
+    game.programFolder = folder_.str();
     game.today = [] { return Date{25, 2, 2007}; };
     game.secondsSinceMidnight = [] { return 4242u; };
-  }
-  ~FakeGame() {
-    std::error_code ec;
-    if (!ownFolder.empty()) std::filesystem::remove_all(ownFolder, ec);
   }
   FakeGame(const FakeGame&) = delete;
   FakeGame& operator=(const FakeGame&) = delete;
   GameState& state() { return game.state; }
-  std::string ownFolder;
+
+  // The folder made for the game: its program folder, unless a test points
+  // the game elsewhere.
+  const std::filesystem::path& folder() const { return folder_.path(); }
+  // A file in the program folder ("dat/score.dat"), written whole (its
+  // folders made) or read whole.
+  void Write(const std::string& relative, const std::string& bytes) const { WriteFile(folder() / relative, bytes); }
+  std::string Read(const std::string& relative) const { return ReadFile(folder() / relative); }
+
+ private:
+  TempFolder folder_;
 };
 
 // A rules test on a fake game: `g` to pass to the routines, `s` its state,

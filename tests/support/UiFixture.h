@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <filesystem>
 
 #include "ui/GameApp.h"
+#include "ui/MainWindow.h"
 #include "ui/ProgramPlaces.h"
 
 class UiFixture : public ::testing::Test {
@@ -65,6 +67,16 @@ class UiFixture : public ::testing::Test {
   template <typename T = QWidget>
   T* FrontChild(const char* name) {
     return front() ? front()->findChild<T*>(name) : nullptr;
+  }
+  // Whether a shown board label other than `what` (an object name) lies
+  // over a point of the main window: town names over the town pictures, for
+  // instance.
+  bool Covered(QPoint p, const std::string& what) {
+    for (QLabel* l : main()->board()->findChildren<QLabel*>()) {
+      if (l->isHidden() || l->objectName().toStdString() == what) continue;
+      if (l->geometry().contains(p)) return true;
+    }
+    return false;
   }
   // Presses OK on every message box that opens while `action` runs, and
   // returns their texts.

@@ -105,14 +105,6 @@ class DenseScreen : public UiFixture {
       EXPECT_GE(uneven, detail) << what << ": blocks with detail";
     }
   }
-
-  bool Covered(QPoint p, const std::string& what) {
-    for (QLabel* l : main()->board()->findChildren<QLabel*>()) {
-      if (l->isHidden() || l->objectName().toStdString() == what) continue;
-      if (l->geometry().contains(p)) return true;
-    }
-    return false;
-  }
 };
 
 // A train, a curve, a town, the pause button and the palette on the board,

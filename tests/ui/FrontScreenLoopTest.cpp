@@ -3,22 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <fstream>
-#include <sstream>
-
+#include "TestFiles.h"
 #include "UiFixture.h"
 #include "core/Money.h"
 
 namespace {
 
 using FrontScreenLoopTest = UiFixture;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 TEST_F(FrontScreenLoopTest, LayoutAndFocusOrder) {
   ASSERT_NE(front(), nullptr);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "Pixels.h"
 #include "UiFixture.h"
 #include "flow/Clocks.h"
 #include "track/Building.h"
@@ -81,10 +82,11 @@ TEST_F(MainWindowTest, StartStateBeforePlay) {
   EXPECT_EQ(main()->ClockPeriod(Clock::timerMotion), 0);
   // The board is the board colour, with the town pictures in the strips.
   const QImage& board = main()->board()->image;
-  EXPECT_EQ(board.pixelColor(300, 300), QColor(24, 125, 79));
+  EXPECT_EQ(board.pixelColor(300, 300), QColor(PixelOf(colours::kBoard)));
   for (int k = 1; k <= 6; ++k) {
     if (s.Towns[k].Open) {
-      EXPECT_EQ(board.pixelColor(k < 4 ? 45 : 675, (k - 1) % 3 * 180 + 89), QColor(229, 218, 161)) << k;
+      EXPECT_EQ(board.pixelColor(k < 4 ? 45 : 675, (k - 1) % 3 * 180 + 89), QColor(PixelOf(colours::kLabelText)))
+          << k;
     }
   }
   ASSERT_NE(front(), nullptr);
@@ -107,8 +109,8 @@ TEST_F(MainWindowTest, BuildAndFlipWithRealMouseEvents) {
   EXPECT_EQ(MainChild<QLabel>("lblMoney")->text(), " 90");
   EXPECT_FALSE(hilite->isVisible());
   // The vertical straight now runs through the junction's middle.
-  EXPECT_EQ(board->image.pixelColor(270 + 89, 10), QColor(229, 218, 161));
-  EXPECT_EQ(board->image.pixelColor(270 + 60, 10), QColor(24, 125, 79));
+  EXPECT_EQ(board->image.pixelColor(270 + 89, 10), QColor(PixelOf(colours::kLabelText)));
+  EXPECT_EQ(board->image.pixelColor(270 + 60, 10), QColor(PixelOf(colours::kBoard)));
 
   // A curve at the same top side makes a switch, which a click flips.
   QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(10, 45));  // piece 3

@@ -95,11 +95,11 @@ TEST(NameValidator, RefusesWhatTheNameRuleRefusesAndNothingElse) {
 // start of the game clears it away.
 TEST(GameStart, ClearsStaleTemporaryFiles) {
   TempFolder folder;
-  const auto stale = folder.path / "dat/score.dat.tmp123-0";
+  const auto stale = folder.path() / "dat/score.dat.tmp123-0";
   WriteFile(stale, "half a table");
   std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
   {
-    GameApp app(folder.path.string());
+    GameApp app(folder.str());
     app.Start();
     QApplication::processEvents();
     EXPECT_FALSE(std::filesystem::exists(stale));

@@ -1,9 +1,9 @@
 // What the player sees: the painted main window, pixel for pixel. Every
 // picture on the board must show as drawn (trains in their destination's
 // colours, crash sites yellow), not in some greyed or tinted style.
-#include <QLabel>
 #include <QPainter>
 
+#include "Pixels.h"
 #include "UiFixture.h"
 #include "flow/Clocks.h"
 #include "towns/Towns.h"
@@ -40,20 +40,10 @@ class PaintedPixels : public UiFixture {
     EXPECT_EQ(wrong, 0) << what << ": first wrong pixel " << first.toStdString();
   }
 
-  // Whether a visible control other than the one being checked lies over a
-  // window point (town names over the town pictures, for instance).
-  bool Covered(QPoint p, const std::string& what) {
-    for (QLabel* l : main()->board()->findChildren<QLabel*>()) {
-      if (l->isHidden() || l->objectName().toStdString() == what) continue;
-      if (l->geometry().contains(p)) return true;
-    }
-    return false;
-  }
-
   QImage Board(QRect r) { return main()->board()->image.copy(r); }
   static QImage Plain(QSize size) {
     QImage i(size, QImage::Format_ARGB32);
-    i.fill(QColor(24, 125, 79));
+    i.fill(QColor(PixelOf(colours::kBoard)));
     return i;
   }
   static QImage File(const std::string& path) {

@@ -25,7 +25,7 @@ QImage Built(const char* name) {
 
 struct PictureFiles : ::testing::Test {
   TempFolder temp;
-  fs::path folder = temp.path / "caf\xe9";
+  fs::path folder = temp.path() / "caf\xe9";
   void SetUp() override {
     fs::create_directories(folder);
     fs::create_directory_symlink(kPic, folder / "pic");

@@ -32,9 +32,9 @@ using Names = std::vector<std::string>;
 // name is Latin-1 ("caf" and the byte E9), which is not UTF-8.
 struct Places : ::testing::TestWithParam<const char*> {
   TempFolder temp;
-  fs::path root = temp.path / GetParam();
+  fs::path root = temp.path() / GetParam();
   std::string R(const char* relative) const { return (root / relative).string(); }
-  void TearDown() override { EXPECT_EQ(Entries(temp.path), Names{GetParam()}) << "nothing is made elsewhere"; }
+  void TearDown() override { EXPECT_EQ(Entries(temp.path()), Names{GetParam()}) << "nothing is made elsewhere"; }
 };
 
 TEST_P(Places, PortableCopyKeepsThePlayersFilesBesideItselfUntouched) {

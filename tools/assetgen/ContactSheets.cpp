@@ -5,12 +5,14 @@
 
 #include "art/Art.h"
 #include "core/GameState.h"
+#include "core/Screen.h"
 #include "towns/Towns.h"
 
 namespace {
 
-const QColor kBoard(24, 125, 79);
-const QColor kCaption(229, 218, 161);
+// The board and its labels' text, as the game shows them.
+const QColor kBoard(colours::kBoard.r, colours::kBoard.g, colours::kBoard.b);
+const QColor kCaption(colours::kLabelText.r, colours::kLabelText.g, colours::kLabelText.b);
 
 QFont CaptionFont(int pixels) {
   QFont font(QStringLiteral("DejaVu Sans"));

@@ -1,5 +1,5 @@
-// Game state and clocks: random numbers, calendar, money and score, the
-// new game and its end, the clocks, pause and quick buttons.
+// Game state and clocks: calendar, money and score, the new game and its
+// end, the clocks, pause and quick buttons.
 #include <gtest/gtest.h>
 
 #include "FakeScreen.h"
@@ -10,36 +10,6 @@
 #include "flow/Ticks.h"
 
 namespace {
-
-TEST(RandomInt, StaysInsideItsBoundsForEveryDraw) {
-  GameState s;
-  s.Random.Seed(7);
-  struct Range {
-    int high, low;
-  };
-  for (Range r : {Range{14, 12}, Range{1, 0}, Range{6, 1}, Range{1000, 1}}) {
-    std::vector<int> seen(r.high - r.low + 1, 0);
-    for (int n = 0; n < 4000; ++n) {
-      int v = RandomInt(s, r.high, r.low);
-      ASSERT_GE(v, r.low);
-      ASSERT_LE(v, r.high);
-      ++seen[v - r.low];
-    }
-    if (r.high - r.low < 10) {
-      for (int c : seen) EXPECT_GT(c, 0) << "every value comes up";
-    }
-  }
-}
-
-TEST(RandomInt, MapsTheDrawWithFloorAndNeverPassesHigh) {
-  GameState s;
-  s.Random.ScriptDraws({0.0f, 0.5f, 0.99999994f, 0.1666f, 0.1667f});
-  EXPECT_EQ(RandomInt(s, 6, 1), 1);
-  EXPECT_EQ(RandomInt(s, 6, 1), 4);
-  EXPECT_EQ(RandomInt(s, 6, 1), 6);  // the largest float below 1
-  EXPECT_EQ(RandomInt(s, 6, 1), 1);
-  EXPECT_EQ(RandomInt(s, 6, 1), 2);
-}
 
 struct GameFixture : RulesTest {
 

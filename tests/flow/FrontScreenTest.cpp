@@ -50,13 +50,11 @@ int MonthsOf(const GameState& s) { return s.CalendarYear * 12 + s.CalendarMonth;
 
 // Start, play, game over, back, score, play again, game over, exit.
 TEST(FrontScreen, LeadsThroughARoundOfGames) {
-  TempFolder folder;
   FakeGame fg;
   Game& g = fg.game;
   FakeScreen& sc = fg.screen;
   GameState& s = fg.state();
-  g.programFolder = folder.path;
-  WriteFile(folder.path / "dat/config.dat", "[name]\t\tBob\r\n[sound]\t\toff\r\n\r\n");
+  fg.Write("dat/config.dat", "[name]\t\tBob\r\n[sound]\t\toff\r\n\r\n");
 
   NewGameSequence(g);  // opens the front screen in mode 0
   ExpectView(sc, View::Menu);
@@ -79,7 +77,7 @@ TEST(FrontScreen, LeadsThroughARoundOfGames) {
   EXPECT_EQ(HighlightedRow(sc), 2);
   EXPECT_EQ(fg.sound.Count("chacha"), 1);
   ScoreRows saved{};
-  ASSERT_TRUE(ParseScoreFile(ReadFile(folder.path / "dat/score.dat"), saved));
+  ASSERT_TRUE(ParseScoreFile(fg.Read("dat/score.dat"), saved));
   EXPECT_EQ(saved[2], (ScoreEntry{2, "Bob", 380, 25, 2, 2007}));
 
   BackClick(g);
@@ -89,7 +87,7 @@ TEST(FrontScreen, LeadsThroughARoundOfGames) {
   ScoreClick(g);  // the table again, same row, no banner; the name is kept
   ExpectView(sc, View::Table);
   EXPECT_EQ(HighlightedRow(sc), 2);
-  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tCy\r\n[sound]\t\toff\r\n\r\n");
+  EXPECT_EQ(fg.Read("dat/config.dat"), "[name]\t\tCy\r\n[sound]\t\toff\r\n\r\n");
   BackClick(g);
   EXPECT_EQ(sc.F(FrontControl::txtName).text, "Cy");
 
@@ -114,7 +112,7 @@ TEST(FrontScreen, LeadsThroughARoundOfGames) {
   ExitClick(g);
   EXPECT_TRUE(sc.ended);
   EXPECT_EQ(s.GameMode, 1);  // no game-over handling on the way out
-  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tZed\r\n[sound]\t\toff\r\n\r\n");
+  EXPECT_EQ(fg.Read("dat/config.dat"), "[name]\t\tZed\r\n[sound]\t\toff\r\n\r\n");
 }
 
 // The quit key leaves from wherever the player is: a game on the board ends
@@ -123,10 +121,8 @@ TEST(FrontScreen, LeadsThroughARoundOfGames) {
 TEST(FrontScreen, QuitKeyEndsTheGameKeepsTheNameAndLeaves) {
   enum class Where { Playing, TableAfterGameOver, MenuWithTypedName };
   for (Where where : {Where::Playing, Where::TableAfterGameOver, Where::MenuWithTypedName}) {
-    TempFolder folder;
     FakeGame fg;
     Game& g = fg.game;
-    g.programFolder = folder.path;
     NewGameSequence(g);
     fg.screen.F(FrontControl::txtName).text = "Ann";
     PlayClick(g);
@@ -142,20 +138,18 @@ TEST(FrontScreen, QuitKeyEndsTheGameKeepsTheNameAndLeaves) {
     EXPECT_TRUE(g.state.GameEnded) << w;
     EXPECT_EQ(g.state.Place, 1) << w;
     ScoreRows rows;
-    ASSERT_TRUE(ParseScoreFile(ReadFile(folder.path / "dat/score.dat"), rows)) << w;
+    ASSERT_TRUE(ParseScoreFile(fg.Read("dat/score.dat"), rows)) << w;
     EXPECT_EQ(rows[1].score, 5000) << w;
     EXPECT_EQ(rows[1].name, "Ann") << w;
     const std::string name = where == Where::MenuWithTypedName ? "Zed" : "Ann";
-    EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\t" + name + "\r\n[sound]\t\ton\r\n\r\n") << w;
+    EXPECT_EQ(fg.Read("dat/config.dat"), "[name]\t\t" + name + "\r\n[sound]\t\ton\r\n\r\n") << w;
   }
 }
 
 // The player closes the main window while the menu shows at start: Play
 // builds one new main window, and the calendar moves on by one month only.
 TEST(FrontScreen, PlayAfterMainWindowClosedBuildsOneNewGame) {
-  TempFolder folder;
   FakeGame fg;
-  fg.game.programFolder = folder.path;
   NewGameSequence(fg.game);
   MainWindowClosing(fg.game);
   fg.screen.mainOpen = false;
@@ -172,12 +166,10 @@ TEST(FrontScreen, PlayAfterMainWindowClosedBuildsOneNewGame) {
 
 // A score that enters nowhere still has the file rewritten, in its exact form.
 TEST(FrontScreen, GameOverRewritesTheScoreFile) {
-  TempFolder folder;
   FakeGame fg;
-  fg.game.programFolder = folder.path;
   std::string lf = "nr\tname\t\tscore\td\tm\ty\n\n";
   for (int r = 1; r <= 10; ++r) lf += std::to_string(r) + ", Al, 90, 1, 1, 1999\n";
-  WriteFile(folder.path / "dat/score.dat", lf);
+  fg.Write("dat/score.dat", lf);
   fg.state().GameMode = 2;
   fg.state().Score = 90;  // equal to row 10: no place
   OpenFrontScreen(fg.game);
@@ -187,7 +179,7 @@ TEST(FrontScreen, GameOverRewritesTheScoreFile) {
   EXPECT_EQ(fg.sound.Count("chacha"), 0);
   ScoreRows rows{};
   for (int r = 1; r <= 10; ++r) rows[r] = {static_cast<int16_t>(r), "Al", 90, 1, 1, 1999};
-  EXPECT_EQ(ReadFile(folder.path / "dat/score.dat"), FormatScoreFile(rows));
+  EXPECT_EQ(fg.Read("dat/score.dat"), FormatScoreFile(rows));
 }
 
 // The page's address holds the folder's bytes, UTF-8 or not; a game that

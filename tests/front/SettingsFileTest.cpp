@@ -1,23 +1,14 @@
-// The settings file, the player's name as kept, and saving into a folder
-// that cannot be written.
+// The settings file: its exact bytes, what a hand-edited or foreign file
+// reads as, the player's name as kept, and a save cut short by a full disk.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/resource.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
+#include <string>
 
 #include "FakeScreen.h"
 #include "NameRuleSweep.h"
 #include "TestFiles.h"
-#include "flow/FrontButtons.h"
-#include "front/ScoreTable.h"
 #include "front/Settings.h"
-
-namespace fs = std::filesystem;
 
 TEST(Settings, WritesExactBytesAndReadsThemBack) {
   struct Case {
@@ -32,16 +23,14 @@ TEST(Settings, WritesExactBytesAndReadsThemBack) {
   EXPECT_EQ(cases[0].bytes.size(), 28u);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
     FakeGame fg;
-    fg.game.programFolder = folder.path;
     fg.state().PlayerName = c.name;
     fg.state().SoundOn = c.soundOn;
     SaveSettings(fg.game);
-    EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), c.bytes);
+    EXPECT_EQ(fg.Read("dat/config.dat"), c.bytes);
 
     FakeGame next;
-    next.game.programFolder = folder.path;
+    next.game.programFolder = fg.game.programFolder;
     next.state().SoundOn = !c.soundOn;
     next.state().PlayerName = "stale";
     LoadSettings(next.game);
@@ -77,10 +66,8 @@ TEST(Settings, ReadsNameAndSound) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.value_or("(missing)"));
-    TempFolder folder;
     FakeGame fg;
-    fg.game.programFolder = folder.path;
-    if (c.file) WriteFile(folder.path / "dat/config.dat", *c.file);
+    if (c.file) fg.Write("dat/config.dat", *c.file);
     LoadSettings(fg.game);
     EXPECT_EQ(fg.state().PlayerName, c.name);
     EXPECT_EQ(fg.state().SoundOn, c.soundOn);
@@ -186,77 +173,12 @@ TEST(Settings, CleanPlayerNameKeepsMalformedBytes) {
   }
 }
 
-// A typed name with every troublesome character ends up as one name that
-// both files carry and give back unchanged.
-TEST(Settings, TakenNameSurvivesBothFiles) {
-  TempFolder folder;
-  FakeGame fg;
-  fg.game.programFolder = folder.path;
-  fg.state().SoundOn = true;
-  fg.screen.F(FrontControl::txtName).text = " \"Ann,\tLee\r\n ";
-  TakePlayerName(fg.game);
-  EXPECT_EQ(fg.state().PlayerName, "AnnLee");
-  EXPECT_EQ(fg.screen.M(MainControl::lblName).text, "AnnLee");
-  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tAnnLee\r\n[sound]\t\ton\r\n\r\n");
-
-  fg.state().ScoreTable = DefaultScoreTable();
-  fg.state().Score = 30000;
-  EnterScore(fg.game);
-  SaveScores(fg.game);
-
-  FakeGame next;
-  next.game.programFolder = folder.path;
-  LoadSettings(next.game);
-  LoadScores(next.game);
-  EXPECT_EQ(next.state().PlayerName, "AnnLee");
-  EXPECT_EQ(next.state().ScoreTable[1].name, "AnnLee");
-  EXPECT_EQ(next.state().ScoreTable, fg.state().ScoreTable);
-}
-
-TEST(Settings, UnwritableFolderIsToldOnceAndPlayGoesOn) {
-  struct Case {
-    const char* what;
-    void (*prepare)(const fs::path& folder);
-    std::string programFolder;  // relative to the temp folder
-  };
-  const Case cases[] = {
-      // The program's "folder" is a file: dat/ cannot be made (even by root).
-      {"folder is a file", [](const fs::path& f) { WriteFile(f / "prog", "x"); }, "prog"},
-      // Both data files are folders: nothing can be renamed over them.
-      {"files are folders",
-       [](const fs::path& f) {
-         fs::create_directories(f / "dat/score.dat/x");
-         fs::create_directories(f / "dat/config.dat/x");
-       },
-       ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    TempFolder folder;
-    c.prepare(folder.path);
-    FakeGame fg;
-    fg.game.programFolder = (folder.path / c.programFolder).string();
-    if (fg.game.programFolder.back() == '/') fg.game.programFolder.pop_back();
-    fg.state().ScoreTable = DefaultScoreTable();
-    SaveSettings(fg.game);
-    SaveScores(fg.game);
-    TakePlayerName(fg.game);
-    ASSERT_EQ(fg.screen.notices.size(), 1u);
-    EXPECT_NE(fg.screen.notices[0].find("cannot"), std::string::npos);
-    if (fs::is_directory(folder.path / "dat")) {
-      EXPECT_EQ(FilesIn(folder.path / "dat"), 2);  // no temp files left
-    }
-  }
-}
-
 // A disk that fills up during a save: the old file stays whole and no
 // temporary file is left. The file size limit stands in for the full disk.
 TEST(Settings, FailedSaveLeavesOldFileWhole) {
-  TempFolder folder;
   FakeGame fg;
-  fg.game.programFolder = folder.path;
   const std::string old = "[name]\t\tOld\r\n[sound]\t\toff\r\n\r\n";
-  WriteFile(folder.path / "dat/config.dat", old);
+  fg.Write("dat/config.dat", old);
 
   fg.state().PlayerName = "A much longer name";
   fg.state().SoundOn = true;
@@ -265,40 +187,10 @@ TEST(Settings, FailedSaveLeavesOldFileWhole) {
     SaveSettings(fg.game);
   }
 
-  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), old);
-  EXPECT_EQ(FilesIn(folder.path / "dat"), 1);
+  EXPECT_EQ(fg.Read("dat/config.dat"), old);
+  EXPECT_EQ(FilesIn(fg.folder() / "dat"), 1);
   EXPECT_EQ(fg.screen.notices.size(), 1u);
 
   SaveSettings(fg.game);
-  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tA much longer name\r\n[sound]\t\ton\r\n\r\n");
-}
-
-// A name written in the Western single-byte code, in the settings file and
-// in a score row, shows as written and comes back the same after the game
-// saved both files (in UTF-8).
-TEST(Settings, SingleByteNamesAreReadAsWrittenAndKept) {
-  TempFolder folder;
-  FakeGame fg;
-  fg.game.programFolder = folder.path;
-  WriteFile(folder.path / "dat/config.dat", "[name]\t\tJos\xe9\r\n[sound]\t\ton\r\n\r\n");
-  std::string scores = FormatScoreFile(DefaultScoreTable());
-  scores.replace(scores.find("Tom"), 3, "Ren\xe9");
-  WriteFile(folder.path / "dat/score.dat", scores);
-
-  LoadSettings(fg.game);
-  LoadScores(fg.game);
-  EXPECT_EQ(fg.state().PlayerName, "Jos\xc3\xa9");
-  EXPECT_EQ(fg.state().ScoreTable[2].name, "Ren\xc3\xa9");
-  fg.screen.F(FrontControl::txtName).text = fg.state().PlayerName;  // as the name box shows it
-  TakePlayerName(fg.game);
-  SaveScores(fg.game);
-  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tJos\xc3\xa9\r\n[sound]\t\ton\r\n\r\n");
-
-  FakeGame next;
-  next.game.programFolder = folder.path;
-  LoadSettings(next.game);
-  LoadScores(next.game);
-  EXPECT_EQ(next.state().PlayerName, "Jos\xc3\xa9");
-  EXPECT_EQ(next.state().ScoreTable, fg.state().ScoreTable);
-  EXPECT_TRUE(next.screen.notices.empty());
+  EXPECT_EQ(fg.Read("dat/config.dat"), "[name]\t\tA much longer name\r\n[sound]\t\ton\r\n\r\n");
 }

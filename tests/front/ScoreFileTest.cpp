@@ -4,7 +4,6 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "FakeScreen.h"
@@ -79,18 +78,16 @@ TEST(ScoreFile, BrokenFilesGiveTheDefaultTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempFolder folder;
     FakeGame fg;
-    fg.game.programFolder = folder.path;
-    if (c.file) WriteFile(folder.path / "dat/score.dat", *c.file);
+    if (c.file) fg.Write("dat/score.dat", *c.file);
     LoadScores(fg.game);
     EXPECT_EQ(fg.state().ScoreTable, c.expected);
     // A file with something in it that cannot be read is kept aside, and
     // the player told; a missing or empty one has nothing to keep.
     const bool damaged = c.file && !c.file->empty() && c.expected == fresh;
-    EXPECT_EQ(fs::exists(folder.path / "dat/score.dat.bad"), damaged);
+    EXPECT_EQ(fs::exists(fg.folder() / "dat/score.dat.bad"), damaged);
     if (damaged) {
-      EXPECT_EQ(ReadFile(folder.path / "dat/score.dat.bad"), *c.file);
+      EXPECT_EQ(fg.Read("dat/score.dat.bad"), *c.file);
     }
     EXPECT_EQ(fg.screen.notices.size(), damaged ? 1u : 0u);
   }
@@ -99,25 +96,23 @@ TEST(ScoreFile, BrokenFilesGiveTheDefaultTable) {
 // Nine good rows and one bad one: the bytes are kept beside the file before
 // the next save puts the usual table there, and the player hears of it once.
 TEST(ScoreFile, DamagedFileIsKeptAsideBeforeTheDefaultsReplaceIt) {
-  TempFolder folder;
   FakeGame fg;
-  fg.game.programFolder = folder.path;
   std::string damaged = FormatScoreFile(SampleTable());
   damaged.replace(damaged.find("1800"), 4, "18O0");
-  WriteFile(folder.path / "dat/score.dat", damaged);
-  WriteFile(folder.path / "dat/score.dat.bad", "an older copy");
+  fg.Write("dat/score.dat", damaged);
+  fg.Write("dat/score.dat.bad", "an older copy");
 
   LoadScores(fg.game);
   ASSERT_EQ(fg.screen.notices.size(), 1u);
   EXPECT_NE(fg.screen.notices[0].find("score.dat.bad"), std::string::npos) << fg.screen.notices[0];
-  EXPECT_EQ(ReadFile(folder.path / "dat/score.dat.bad"), damaged);
+  EXPECT_EQ(fg.Read("dat/score.dat.bad"), damaged);
 
   LoadScores(fg.game);  // the game-over view reads the file again
   EnterScore(fg.game);
   SaveScores(fg.game);
   EXPECT_EQ(fg.screen.notices.size(), 1u) << "told once";
-  EXPECT_EQ(ReadFile(folder.path / "dat/score.dat"), FormatScoreFile(DefaultScoreTable()));
-  EXPECT_EQ(ReadFile(folder.path / "dat/score.dat.bad"), damaged);
+  EXPECT_EQ(fg.Read("dat/score.dat"), FormatScoreFile(DefaultScoreTable()));
+  EXPECT_EQ(fg.Read("dat/score.dat.bad"), damaged);
 }
 
 // Where the damaged file cannot be copied (a folder in the way, a full
@@ -127,12 +122,10 @@ TEST(ScoreFile, DamagedFileIsKeptAsideBeforeTheDefaultsReplaceIt) {
 TEST(ScoreFile, DamagedFileThatCannotBeKeptIsNotReplaced) {
   for (const bool folderInTheWay : {true, false}) {
     SCOPED_TRACE(folderInTheWay ? "a folder named score.dat.bad" : "a full disk");
-    TempFolder folder;
     FakeGame fg;
-    fg.game.programFolder = folder.path;
     std::string damaged = FormatScoreFile(SampleTable());
     damaged.replace(damaged.find("1800"), 4, "18O0");
-    const fs::path file = folder.path / "dat/score.dat", aside = folder.path / "dat/score.dat.bad";
+    const fs::path file = fg.folder() / "dat/score.dat", aside = fg.folder() / "dat/score.dat.bad";
     WriteFile(file, damaged);
     if (folderInTheWay) WriteFile(aside / "letter.txt", "the player's");
     std::optional<FileSizeLimit> full;
@@ -153,7 +146,7 @@ TEST(ScoreFile, DamagedFileThatCannotBeKeptIsNotReplaced) {
     EXPECT_EQ(ReadFile(file), damaged) << "the damaged file was replaced";
     EXPECT_EQ(fg.screen.notices.size(), 1u) << "told once";
     EXPECT_EQ(fs::is_directory(aside), folderInTheWay);
-    EXPECT_EQ(FilesIn(folder.path / "dat"), folderInTheWay ? 2 : 1) << "a temporary file was left";
+    EXPECT_EQ(FilesIn(fg.folder() / "dat"), folderInTheWay ? 2 : 1) << "a temporary file was left";
 
     // The player makes room: the copy is kept, and saves go on.
     if (folderInTheWay) fs::remove_all(aside);
@@ -180,9 +173,7 @@ TEST(ScoreFile, DefaultTableIsTenFallingRows) {
   ASSERT_TRUE(ParseScoreFile(FormatScoreFile(rows), back));
   EXPECT_EQ(back, rows);
   // A broken file is replaced by the same table the game ships with.
-  std::ifstream shipped(TOLLIVAR_SOURCE_DIR "/data/dat/score.dat", std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(FormatScoreFile(rows), bytes);
+  EXPECT_EQ(FormatScoreFile(rows), ReadFile(TOLLIVAR_SOURCE_DIR "/data/dat/score.dat"));
 }
 
 TEST(ScoreTable, EnterScoreTakesTheRowItBeats) {
@@ -221,15 +212,13 @@ TEST(ScoreTable, EnterScoreTakesTheRowItBeats) {
 }
 
 TEST(ScoreTable, FillShowsRowNumbersDatesAndThePlace) {
-  TempFolder folder;
   FakeGame fg;
-  fg.game.programFolder = folder.path;
   // Stored nr values that are not 1..10; row 2 has a month beyond 12.
   std::string file = "nr\tname\t\tscore\td\tm\ty\r\n\r\n";
   for (int r = 1; r <= 10; ++r)
     file += "7,\tRow" + std::to_string(r) + ",\t\t" + std::to_string(200 - r) + ",\t5,\t" +
             (r == 2 ? "13" : "3") + ",\t 2008 \r\n";
-  WriteFile(folder.path / "dat/score.dat", file);
+  fg.Write("dat/score.dat", file);
   LoadScores(fg.game);
   fg.state().Place = 4;
   FillScoreTable(fg.game);

@@ -20,13 +20,11 @@ namespace {
 // reboot, in a container), so the names this very process would have chosen
 // by its id must not stand in its way.
 TEST(DataFile, LeftOverTemporaryFilesNeverBlockASave) {
-  TempFolder folder;
   FakeGame fg;
-  fg.game.programFolder = folder.path;
   const std::string pid = std::to_string(::getpid());
   for (int n = 0; n < 2000; ++n) {
-    WriteFile(folder.path / ("dat/score.dat.tmp" + pid + "-" + std::to_string(n)), "left over");
-    WriteFile(folder.path / ("dat/config.dat.tmp" + pid + "-" + std::to_string(n)), "left over");
+    fg.Write("dat/score.dat.tmp" + pid + "-" + std::to_string(n), "left over");
+    fg.Write("dat/config.dat.tmp" + pid + "-" + std::to_string(n), "left over");
   }
   fg.state().ScoreTable = DefaultScoreTable();
   SaveScores(fg.game);
@@ -34,8 +32,8 @@ TEST(DataFile, LeftOverTemporaryFilesNeverBlockASave) {
   fg.state().SoundOn = true;
   SaveSettings(fg.game);
   EXPECT_TRUE(fg.screen.notices.empty());
-  EXPECT_EQ(ReadFile(folder.path / "dat/score.dat"), FormatScoreFile(DefaultScoreTable()));
-  EXPECT_EQ(ReadFile(folder.path / "dat/config.dat"), "[name]\t\tAnn\r\n[sound]\t\ton\r\n\r\n");
+  EXPECT_EQ(fg.Read("dat/score.dat"), FormatScoreFile(DefaultScoreTable()));
+  EXPECT_EQ(fg.Read("dat/config.dat"), "[name]\t\tAnn\r\n[sound]\t\ton\r\n\r\n");
 }
 
 // Only names that a save of the game gives its temporary file, for regular
@@ -43,7 +41,7 @@ TEST(DataFile, LeftOverTemporaryFilesNeverBlockASave) {
 // anything reached through a link.
 TEST(DataFile, StaleTemporaryFilesOfOursAreRemoved) {
   TempFolder folder;
-  const fs::path dat = folder.path / "dat";
+  const fs::path dat = folder.path() / "dat";
   const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   struct Planted {
     const char* name;
@@ -66,24 +64,24 @@ TEST(DataFile, StaleTemporaryFilesOfOursAreRemoved) {
     if (p.old) fs::last_write_time(dat / p.name, anHourAgo);
   }
   // A link and a folder under names of ours.
-  WriteFile(folder.path / "elsewhere/letter.txt", "the player's letter");
-  fs::last_write_time(folder.path / "elsewhere/letter.txt", anHourAgo);
-  fs::create_symlink(folder.path / "elsewhere/letter.txt", dat / "score.dat.tmpLink01");
+  WriteFile(folder.path() / "elsewhere/letter.txt", "the player's letter");
+  fs::last_write_time(folder.path() / "elsewhere/letter.txt", anHourAgo);
+  fs::create_symlink(folder.path() / "elsewhere/letter.txt", dat / "score.dat.tmpLink01");
   fs::create_directory(dat / "config.dat.tmpFold01");
   fs::last_write_time(dat / "config.dat.tmpFold01", anHourAgo);
   // An unknown folder (empty) is no folder, not the working one.
   const fs::path working = fs::current_path();
-  fs::current_path(folder.path);
+  fs::current_path(folder.path());
   RemoveStaleTemporaryFiles("");
   fs::current_path(working);
   for (const Planted& p : planted) EXPECT_TRUE(fs::exists(dat / p.name)) << p.name;
 
-  RemoveStaleTemporaryFiles(folder.path.string());
+  RemoveStaleTemporaryFiles(folder.str());
   for (const Planted& p : planted) EXPECT_EQ(fs::exists(dat / p.name), !p.removed) << p.name;
   EXPECT_TRUE(fs::is_symlink(dat / "score.dat.tmpLink01"));
-  EXPECT_EQ(ReadFile(folder.path / "elsewhere/letter.txt"), "the player's letter");
+  EXPECT_EQ(ReadFile(folder.path() / "elsewhere/letter.txt"), "the player's letter");
   EXPECT_TRUE(fs::is_directory(dat / "config.dat.tmpFold01"));
-  RemoveStaleTemporaryFiles((folder.path / "nowhere").string());  // no dat/ folder: nothing to do
+  RemoveStaleTemporaryFiles((folder.path() / "nowhere").string());  // no dat/ folder: nothing to do
 }
 
 // A game that does not know its folders names no file of them: never a
@@ -124,14 +122,12 @@ TEST(DataFile, UnreadableSettingsFileIsKeptAside) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempFolder folder;
     FakeGame fg;
-    fg.game.programFolder = folder.path;
-    WriteFile(folder.path / "dat/config.dat", c.file);
+    fg.Write("dat/config.dat", c.file);
     LoadSettings(fg.game);
-    EXPECT_EQ(fs::exists(folder.path / "dat/config.dat.bad"), c.kept);
+    EXPECT_EQ(fs::exists(fg.folder() / "dat/config.dat.bad"), c.kept);
     if (c.kept) {
-      EXPECT_EQ(ReadFile(folder.path / "dat/config.dat.bad"), c.file);
+      EXPECT_EQ(fg.Read("dat/config.dat.bad"), c.file);
     }
     EXPECT_TRUE(fg.screen.notices.empty());
   }
