@@ -4,7 +4,9 @@
 #include <array>
 
 #include "core/BoardGeometry.h"
+#include "core/Money.h"
 #include "front/ScoreTable.h"
+#include "track/Building.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ constexpr MainRow kMainWindow[] = {
      .tooltip = "Countdown to the next departure. Click to hold the train back for 10 money.",
      .layer = Layer::Board},
     {.id = MainControl::lblTown, .objectName = "lblTown", .place = {200, 456, 90, 17}, .kind = Label,
-     .text = "Town", .align = kCentre, .tooltip = "A town. Click to make it the next departure.",
+     .text = "Town", .align = kCentre, .tooltip = "A town. Click to make it the next departure; that costs nothing.",
      .templateIndex = 100, .hidden = true, .layer = Layer::Board},
     {.id = MainControl::picHilite, .objectName = "picHilite", .place = {48, 24, kJunctionSize, kJunctionSize},
      .kind = Surface,
@@ -105,6 +107,17 @@ constexpr FrontRow kFrontScreen[] = {
     ScoreColumnRow(3, "lblDate", "Date the score was made"),
 };
 
+// The six rail pieces, by their number.
+constexpr const char* kPieceNames[] = {
+    "",
+    "Straight rail, top to bottom",
+    "Straight rail, left to right",
+    "Curve, top to right",
+    "Curve, top to left",
+    "Curve, bottom to right",
+    "Curve, bottom to left",
+};
+
 template <typename Row, typename Id>
 const Row& Find(std::span<const Row> table, Id id) {
   for (const Row& row : table)
@@ -125,4 +138,20 @@ QString KeyName(QKeyCombination key) {
   // The key the player knows as Enter (the keypad's Enter does the same).
   if (key == QKeyCombination(Qt::Key_Return)) return "Enter";
   return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+QString PaletteToolTip(int piece) {
+  if (piece < 1 || piece > 6) return {};
+  return QString("%1. Click it, then a junction to lay it there for %2 money.")
+      .arg(QString::fromUtf8(kPieceNames[piece]))
+      .arg(kPieceCost);
+}
+
+QString QuickButtonToolTip(const MainRow& row, bool enabled, int money) {
+  const QString tip = ToolTipOf(row);
+  if (enabled) return tip;
+  return QString("%1. It can be bought with %2 money or more; you have %3.")
+      .arg(tip)
+      .arg(kQuickButtonPrice)
+      .arg(money);
 }

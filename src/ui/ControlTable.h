@@ -78,3 +78,10 @@ QString ToolTipOf(const ControlRow<Id>& row) {
   return tip + ")";
   return tip;
 }
+
+// The tooltip of palette piece 1..6 (as the palette's zones number them),
+// where the pointer rests on it.
+QString PaletteToolTip(int piece);
+// A quick button's tooltip: its row's, and while it waits for money, what
+// it costs and how much more is needed.
+QString QuickButtonToolTip(const MainRow& row, bool enabled, int money);

@@ -1,6 +1,36 @@
 #include "ui/Controls.h"
 
+#include <QHelpEvent>
 #include <QStyle>
+#include <QToolTip>
+
+namespace {
+// Answers a control's tooltip events with the text of the moment. As an
+// event filter it sees them before the control does, disabled or not.
+class ToolTipSource : public QObject {
+ public:
+  ToolTipSource(QWidget* control, std::function<QString(QPoint)> text)
+      : QObject(control), control_(control), text_(std::move(text)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != control_ || e->type() != QEvent::ToolTip) return false;
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const QString text = text_(help->pos());
+    if (text.isEmpty()) QToolTip::hideText();
+    else QToolTip::showText(help->globalPos(), text, control_);
+    return true;
+  }
+
+ private:
+  QWidget* control_;
+  std::function<QString(QPoint)> text_;
+};
+}  // namespace
+
+void SetToolTipSource(QWidget* control, std::function<QString(QPoint)> text) {
+  control->installEventFilter(new ToolTipSource(control, std::move(text)));
+}
 
 QFont GameFont() {
   QFont f("DejaVu Sans");

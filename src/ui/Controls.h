@@ -46,6 +46,11 @@ class ClickLabel : public QLabel {
   void paintEvent(QPaintEvent* e) override;
 };
 
+// Gives `control` a tooltip that depends on where the pointer rests on it
+// or on the moment (a palette's pieces, a button that waits for money),
+// shown also while the control is disabled. An empty text shows none.
+void SetToolTipSource(QWidget* control, std::function<QString(QPoint)> text);
+
 // The look both windows share: the board colour behind everything, the
 // game's font.
 void ApplyWindowLook(QWidget* window);

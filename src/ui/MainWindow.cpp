@@ -127,6 +127,14 @@ void MainWindow::Build() {
   palette_->onRelease = [this](QPoint p) {
     PaletteClick(game_, std::clamp(p.x(), 0, 52), std::clamp(p.y(), 0, 52));
   };
+  SetToolTipSource(palette_, [](QPoint p) { return PaletteToolTip(PaletteZonePiece(p.x(), p.y())); });
+  for (MainControl quick : {MainControl::cmdCheatAddTown, MainControl::cmdCheatTimeFaster,
+                            MainControl::cmdCheatTimeSlower}) {
+    QWidget* button = Control(quick, 0);
+    SetToolTipSource(button, [this, button, quick](QPoint) {
+      return QuickButtonToolTip(RowOf(quick), button->isEnabled(), game_.state.Money);
+    });
+  }
   ConnectClicks();
 }
 
