@@ -181,6 +181,12 @@ std::optional<XDesktop::Client> GameOnDesktop::SettledWindow(QSize size) {
   return settled ? now : std::nullopt;
 }
 
+bool GameOnDesktop::MainWindowViewable() {
+  for (const XDesktop::Client& c : Clients())
+    if (c.id == mainId_) return c.viewable;
+  return false;
+}
+
 int GameOnDesktop::OtherWindows() {
   int n = 0;
   for (const XDesktop::Client& c : Clients())

@@ -33,6 +33,9 @@ constexpr QRect kPalette(333, 552, 53, 53);
 constexpr QRect kPauseButton(544, 552, 32, 42);
 constexpr QRect kSoundButton(576, 552, 32, 42);
 constexpr QRect kVersion(446, 581, 94, 12);
+// The calendar (month and year), which moves on a month every 1.4 s while
+// the game runs.
+constexpr QRect kCalendar(616, 552, 65, 15);
 // Where a click on the palette chooses each piece (palette coordinates).
 QPoint PaletteSpot(int piece);
 // The 180 x 180 square of junction (column, row).
@@ -68,6 +71,18 @@ class GameOnDesktop : public ::testing::Test {
   // Closes the main window the game started with through the window
   // manager, as the close box in its frame does.
   void CloseMainWindowFromDesktop() { desktop_.AskWindowManagerToClose(mainId_); }
+  // Minimises the main window through the window manager, as a task bar does.
+  void MinimiseMainWindow() { desktop_.Iconify(mainId_); }
+  // Asks the window manager to activate the main window, as a task bar does:
+  // shown again if minimised, raised and given the focus.
+  void ActivateMainWindow() { desktop_.Activate(mainId_); }
+  bool MainWindowActive() { return desktop_.ActiveWindow() == mainId_; }
+  bool MainWindowViewable();
+  XDesktop::WindowId ActiveWindow() { return desktop_.ActiveWindow(); }
+  // A window of another program (the test's own X connection) at `area`,
+  // which the window manager is asked to activate; 0 if it did not manage it.
+  XDesktop::WindowId ShowOtherProgramWindow(QRect area) { return desktop_.ShowOtherProgramWindow(area); }
+  void CloseOtherProgramWindow(XDesktop::WindowId window) { desktop_.CloseOtherProgramWindow(window); }
 
   // Polls `done` until it holds or `timeout` passes. Ends early, with a
   // failure that says why, if the game or the desktop has gone.

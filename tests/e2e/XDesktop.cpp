@@ -274,3 +274,72 @@ std::vector<QSize> XDesktop::IconSizes(WindowId window) {
   XFree(data);
   return sizes;
 }
+
+void XDesktop::Iconify(WindowId window) {
+  // XIconifyWindow sends WM_CHANGE_STATE (IconicState) to the root window,
+  // where the window manager listens.
+  XIconifyWindow(x_, window, DefaultScreen(x_));
+  XSync(x_, False);
+}
+
+void XDesktop::Activate(WindowId window) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(x_, "_NET_ACTIVE_WINDOW", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 2;  // on the user's behalf: the window manager does not treat it as focus stealing
+  e.xclient.data.l[1] = CurrentTime;
+  e.xclient.data.l[2] = 0;  // no window of ours is active
+  XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XSync(x_, False);
+}
+
+XDesktop::WindowId XDesktop::ActiveWindow() {
+  const std::vector<Window> active = WindowListProperty(x_, DefaultRootWindow(x_), "_NET_ACTIVE_WINDOW");
+  return active.empty() ? 0 : active.front();
+}
+
+XDesktop::WindowId XDesktop::ShowOtherProgramWindow(QRect area) {
+  const int screen = DefaultScreen(x_);
+  const Window w = XCreateSimpleWindow(x_, DefaultRootWindow(x_), area.x(), area.y(),
+                                       static_cast<unsigned>(area.width()), static_cast<unsigned>(area.height()), 0,
+                                       BlackPixel(x_, screen), WhitePixel(x_, screen));
+  XStoreName(x_, w, "another program");
+  // The place is the user's choice, so the window manager keeps it rather
+  // than placing the window where it sees room.
+  XSizeHints size{};
+  size.flags = USPosition | USSize;
+  size.x = area.x();
+  size.y = area.y();
+  size.width = area.width();
+  size.height = area.height();
+  XSetWMNormalHints(x_, w, &size);
+  // A window that takes the keyboard focus when given it.
+  XWMHints hints{};
+  hints.flags = InputHint | StateHint;
+  hints.input = True;
+  hints.initial_state = NormalState;
+  XSetWMHints(x_, w, &hints);
+  XMapWindow(x_, w);
+  XSync(x_, False);
+
+  // Activation is only honoured for a window the window manager manages.
+  const auto deadline = Clock::now() + kStartTimeout;
+  for (;;) {
+    const std::vector<Client> clients = ClientsBottomToTop();
+    if (std::any_of(clients.begin(), clients.end(), [&](const Client& c) { return c.id == w && c.viewable; })) break;
+    if (Clock::now() > deadline) {
+      CloseOtherProgramWindow(w);
+      return 0;
+    }
+    Settle(50);
+  }
+  Activate(w);
+  return w;
+}
+
+void XDesktop::CloseOtherProgramWindow(WindowId window) {
+  XDestroyWindow(x_, window);
+  XSync(x_, False);
+}

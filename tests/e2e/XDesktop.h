@@ -66,6 +66,24 @@ class XDesktop {
   // The sizes of the icons a window offers the desktop (_NET_WM_ICON).
   std::vector<QSize> IconSizes(WindowId window);
 
+  // Asks the window manager to minimise `window`, as a task bar does
+  // (ICCCM: WM_CHANGE_STATE with IconicState, sent to the root window).
+  void Iconify(WindowId window);
+  // Asks the window manager to activate `window` on the user's behalf, as a
+  // pager or task bar does (_NET_ACTIVE_WINDOW, source 2): it maps a
+  // minimised window again, raises it and gives it the focus.
+  void Activate(WindowId window);
+  // The window the window manager has made active (_NET_ACTIVE_WINDOW on
+  // the root window), or 0.
+  WindowId ActiveWindow();
+  // Shows a small top-level window of the test's own connection, which to
+  // the game is another program's window, asking for the place `area`
+  // (screen coordinates), and asks the window manager to activate it once
+  // it manages it. Returns its id, or 0 if the window manager did not take
+  // it in time. The window lives until CloseOtherProgramWindow or Stop.
+  WindowId ShowOtherProgramWindow(QRect area);
+  void CloseOtherProgramWindow(WindowId window);
+
  private:
   bool WindowManagerReady();
   void Settle(int ms);
