@@ -94,16 +94,17 @@ void ImageSurface::paintEvent(QPaintEvent* e) {
   if (scale == devicePixelRatioF()) {
     // Image pixels and screen pixels match: a plain copy.
     p.drawImage(exposed, image, QRect(exposed.topLeft() * scale, exposed.size() * scale));
-    return;
+  } else {
+    // Scaled to another density (the 2x image on a screen of ratio 1.5):
+    // smoothly, and from a source a pixel wider all round than the exposed
+    // rectangle, so its edge pixels are blended as a full repaint would
+    // blend them and a train's trail leaves no seams.
+    p.setClipRect(exposed);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect around = exposed.adjusted(-1, -1, 1, 1) & rect();
+    p.drawImage(around, image, QRect(around.topLeft() * scale, around.size() * scale));
   }
-  // Scaled to another density (the 2x image on a screen of ratio 1.5):
-  // smoothly, and from a source a pixel wider all round than the exposed
-  // rectangle, so its edge pixels are blended as a full repaint would blend
-  // them and a train's trail leaves no seams.
-  p.setClipRect(exposed);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const QRect around = exposed.adjusted(-1, -1, 1, 1) & rect();
-  p.drawImage(around, image, QRect(around.topLeft() * scale, around.size() * scale));
+  if (veil.alpha() > 0) p.fillRect(exposed, veil);
 }
 
 void ApplyWindowLook(QWidget* window) {

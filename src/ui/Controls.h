@@ -84,6 +84,9 @@ class ImageSurface : public QWidget {
  public:
   ImageSurface(QWidget* parent, QSize size, Rgb fill, int scale = 1);
   QImage image;
+  // Laid over the image as it is shown (the image itself keeps its pixels):
+  // transparent, nothing.
+  QColor veil = Qt::transparent;
   std::function<void(QPoint)> onRelease;
   std::function<void(QPoint)> onMove;
 

@@ -109,6 +109,10 @@ void MainWindow::Build() {
   // junction under the pointer even if the pointer came back to it from a
   // junction that could not take the piece.
   hilite_->setMouseTracking(true);
+  // A piece not yet bought is shown lighter than laid track, so the two are
+  // told apart at a glance; the rules copy the junction's look onto it as
+  // onto the board.
+  hilite_->veil = QColor(255, 255, 255, 96);
   hilite_->onMove = [this](QPoint p) {
     const QPoint onBoard = hilite_->pos() + p;
     BoardPointerMoved(game_, onBoard.x(), onBoard.y());

@@ -9,6 +9,7 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "PreviewLook.h"
 #include "UiFixture.h"
 #include "art/Art.h"
 #include "flow/Clocks.h"
@@ -220,5 +221,7 @@ TEST_F(DenseScreen, ClicksLandOnTheSameJunctionsAndControls) {
   click({560, 572});
   EXPECT_TRUE(s.ClocksRunning);
 }
+
+TEST_F(DenseScreen, PreviewLighterThanLaidTrack) { ExpectPreviewLighterThanLaidTrack(game(), main()); }
 
 }  // namespace
