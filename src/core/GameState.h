@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GameRecord.h"
 #include "core/JunctionGrid.h"
 #include "core/Random.h"
 #include "core/ScoreEntry.h"
@@ -42,6 +43,8 @@ struct GameState {
   // The game on the board has ended (EndGame) and no new game has been
   // prepared since: its clocks must not run again.
   bool GameEnded = false;
+  // The running (or last) game's losses and figures, told when it ends.
+  GameRecord Record{};
 
   // Object tables are indexed from 1; element 0 is never used.
   std::array<Town, kTownSlots + 1> Towns{};

@@ -32,6 +32,11 @@ void AddMoney(Game& g, int amount) {
   }
 }
 
+void AddMoney(Game& g, int amount, MoneyLossEvent cause) {
+  g.state.Record.lastLoss = cause;
+  AddMoney(g, amount);
+}
+
 int16_t WhichPlace(const GameState& s) {
   int16_t place = 0;
   for (int r = kScoreRows; r >= 1; --r)

@@ -11,6 +11,9 @@ constexpr int kQuickButtonPrice = 400;
 // moneyBelowZero hook at once, before the quick buttons are updated (the
 // caller's work goes on afterwards).
 void AddMoney(Game& g, int amount);
+// A loss with its cause: the cause is recorded as the game's last loss
+// before the money changes, so a game that ends on it can say why.
+void AddMoney(Game& g, int amount, MoneyLossEvent cause);
 void AddScore(Game& g, int amount);
 // The row 1..10 the current Score would take (strictly above the row's
 // score), 0 for none. Reads ScoreTable and Score only.

@@ -36,8 +36,9 @@ inline constexpr int kMainControlCount = static_cast<int>(MainControl::cmdCheatT
 enum class FrontControl {
   cmdAbout, lblPlace, lblPlayer, lblScore, lblDate, imgGameOver,
   lblNameEnter, txtName, cmdScore, cmdPlay, cmdBack, cmdExit,
+  lblEndCause, lblEndFigures,  // why the game ended, and its figures
 };
-inline constexpr int kFrontControlCount = static_cast<int>(FrontControl::cmdExit) + 1;
+inline constexpr int kFrontControlCount = static_cast<int>(FrontControl::lblEndFigures) + 1;
 
 // Drawing surfaces that rectangles are copied between: the sprite store's
 // sheets and the main window's surfaces.

@@ -60,12 +60,12 @@ void PauseWhenAway(Game& g) {
 }
 
 void AddTownClick(Game& g) {
-  AddMoney(g, -kQuickButtonPrice);
+  AddMoney(g, -kQuickButtonPrice, {MoneyLoss::AddTown, {}});
   TownCreate(g);
 }
 
 void TimeFasterClick(Game& g) {
-  AddMoney(g, -kQuickButtonPrice);
+  AddMoney(g, -kQuickButtonPrice, {MoneyLoss::TimeFaster, {}});
   const int period = g.ui().ClockPeriod(Clock::timerMotion);
   // Half the period, to the nearest whole millisecond (halfway to even).
   if (period > kFastestMotionMs)
@@ -73,7 +73,7 @@ void TimeFasterClick(Game& g) {
 }
 
 void TimeSlowerClick(Game& g) {
-  AddMoney(g, -kQuickButtonPrice);
+  AddMoney(g, -kQuickButtonPrice, {MoneyLoss::TimeSlower, {}});
   const int period = g.ui().ClockPeriod(Clock::timerMotion);
   if (period < kSlowestMotionMs) g.ui().SetClockPeriod(Clock::timerMotion, period * 2);
 }

@@ -47,6 +47,9 @@ void NewGameSequence(Game& g) {
   AddMoney(g, 100);
   AddScore(g, 0);
   CalendarTick(g);
+  // The record starts after the opening month: the calendar runs on from
+  // game to game, and only the months this game turns are its own.
+  s.Record = GameRecord{};
 }
 
 void EndGame(Game& g) {
@@ -56,6 +59,10 @@ void EndGame(Game& g) {
   if (!g.ui().FrontScreenOpen()) OpenFrontScreen(g);
 }
 
-void MainWindowClosing(Game& g) { EndGame(g); }
+void MainWindowClosing(Game& g) {
+  // A game that ended already keeps the reason it ended for.
+  if (!g.state.GameEnded) g.state.Record.endedByClosing = true;
+  EndGame(g);
+}
 
 void ConnectFlow(Game& g) { g.moneyBelowZero = &EndGame; }

@@ -24,6 +24,7 @@ Rgb SeasonColour(int month) {
 void CalendarTick(Game& g) {
   GameState& s = g.state;
   s.CalendarMonth = static_cast<int16_t>(s.CalendarMonth + 1);
+  ++s.Record.monthsPlayed;
   if (s.CalendarMonth == 13) {
     s.CalendarMonth = 1;
     // The displayed year (1850 + CalendarYear) stops at the 16-bit limit.

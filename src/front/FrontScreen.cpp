@@ -1,5 +1,6 @@
 #include "front/FrontScreen.h"
 
+#include "front/EndReason.h"
 #include "front/ScoreTable.h"
 #include "front/Settings.h"
 
@@ -10,6 +11,12 @@ constexpr FrontControl kMenuControls[] = {FrontControl::lblNameEnter, FrontContr
 
 // Menu controls shown and Back hidden, or the other way round; score rows
 // the opposite of the menu.
+// The game-over view's own lines; no other view shows them.
+void ShowEndReason(Screen& ui, bool show) {
+  ui.SetVisible(FrontControl::lblEndCause, 0, show);
+  ui.SetVisible(FrontControl::lblEndFigures, 0, show);
+}
+
 void ShowMenuControls(Screen& ui, bool menu) {
   for (FrontControl c : kMenuControls) ui.SetVisible(c, 0, menu);
   ui.SetVisible(FrontControl::cmdBack, 0, !menu);
@@ -33,6 +40,10 @@ void OpenFrontScreen(Game& g) {
     SaveScores(g);
     ui.SetVisible(FrontControl::imgGameOver, 0, true);
     ShowTableView(g);
+    const EndReason why = DescribeEnd(g.state);
+    ui.SetText(FrontControl::lblEndCause, 0, why.cause);
+    ui.SetText(FrontControl::lblEndFigures, 0, why.figures);
+    ShowEndReason(ui, true);
   }
   ui.ShowFrontScreen();
   ui.FocusFirst();
@@ -44,10 +55,12 @@ void ShowMenuView(Game& g) {
   ui.SetText(FrontControl::txtName, 0, g.state.PlayerName);
   ShowMenuControls(ui, true);
   ui.SetVisible(FrontControl::imgGameOver, 0, false);
+  ShowEndReason(ui, false);
 }
 
 void ShowTableView(Game& g) {
   Screen& ui = g.ui();
   ui.SetBackdrop(Backdrop::TablePicture);
   ShowMenuControls(ui, false);
+  ShowEndReason(ui, false);
 }

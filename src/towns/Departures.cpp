@@ -19,6 +19,6 @@ int PickDepartureTown(Game& g) {
 }
 
 void DepartLabelClick(Game& g) {
-  AddMoney(g, -10);
+  AddMoney(g, -10, {MoneyLoss::DepartureDelay, LossPlace::Town(g.state.DepartTown)});
   g.state.DepartCountdown = SaturatedAdd(g.state.DepartCountdown, 10);
 }

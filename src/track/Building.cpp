@@ -92,7 +92,7 @@ void BuildPiece(Game& g, int column, int row, int piece) {
       refused = true;
     }
     if (!refused) {
-      AddMoney(g, -kPieceCost);
+      AddMoney(g, -kPieceCost, {MoneyLoss::Building, LossPlace::Junction(column, row)});
       s.Grid.Rails[column][row][piece] = true;
       SetNewSwitches(s.Grid, column, row);
       PaintJunction(g, column, row);

@@ -22,6 +22,7 @@ void CheckArrival(Game& g, int slot, int townSlot) {
   if (right) {
     g.Play("dinky");
     if (t.Destination != kRepairTrain) {
+      ++s.Record.rightArrivals;
       AddMoney(g, 5);
       AddScore(g, 10);
     }
@@ -33,7 +34,8 @@ void CheckArrival(Game& g, int slot, int townSlot) {
     return;
   }
 
-  AddMoney(g, -10);
+  ++s.Record.wrongArrivals;
+  AddMoney(g, -10, {MoneyLoss::WrongTown, LossPlace::Town(townSlot)});
   // Still InTown, so the decision TurnBack takes next leaves it on the
   // town's track; then it is judged again at the gate on its way out.
   TurnBack(g, slot);

@@ -1,7 +1,9 @@
 // Collisions, crash sites, repairs and breakdowns.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "core/BoardGeometry.h"
 #include "core/Money.h"
 #include "trains/Motion.h"
 #include "trains/Trains.h"
@@ -15,10 +17,29 @@ void CheckCollision(Game& g, int i, int j) {
   if (a.PieceKey.Empty() || b.PieceKey.Empty() || !(a.PieceKey == b.PieceKey)) return;
   if (std::abs(a.X - b.X) >= 20 || std::abs(a.Y - b.Y) >= 20) return;
   g.Play("blowup");
+  // Taken before the trains are removed; both stand on the same piece.
+  const LossPlace place = TrainPlace(s, i);
   CreateCrashSite(g, i);
   RemoveTrain(g, i);
   RemoveTrain(g, j);
-  AddMoney(g, -80);
+  ++s.Record.collisions;
+  AddMoney(g, -80, {MoneyLoss::Collision, place});
+}
+
+LossPlace TrainPlace(const GameState& s, int slot) {
+  const BoardPoint centre = TrainCentre(s.Trains[slot]);
+  const BoardPoint gridEnd = JunctionOrigin(3, 3);
+  // A train at the grid's top or bottom edge belongs to the junction it
+  // stands at.
+  const int row = std::clamp((centre.y - kGridTop) / kJunctionSize, 0, 2);
+  if (centre.x >= kGridLeft && centre.x < gridEnd.x)
+    return LossPlace::Junction((centre.x - kGridLeft) / kJunctionSize, row);
+  // Slots 1..3 are the left strip top to bottom, 4..6 the right. A closed
+  // town is no place the player would name: the junction beside it is.
+  const bool left = centre.x < kGridLeft;
+  const int town = left ? row + 1 : row + 4;
+  if (s.Towns[town].Open) return LossPlace::Town(town);
+  return LossPlace::Junction(left ? 0 : 2, row);
 }
 
 int FreeCrashSlot(const GameState& s) {
@@ -76,7 +97,7 @@ void CheckCrashSites(Game& g, int slot) {
       }
     } else {
       g.Play("blowup");
-      AddMoney(g, -20);
+      AddMoney(g, -20, {MoneyLoss::IntoWreck, TrainPlace(s, slot)});
       RemoveTrain(g, slot);
       return;
     }

@@ -37,7 +37,7 @@ bool ReverseOrBlowUp(Game& g, int slot) {
   Train& t = TrainAt(g, slot);
   if (t.Destination == kRunawayTrain) {
     g.Play("blowup");
-    AddMoney(g, -40);
+    AddMoney(g, -40, {MoneyLoss::RunawayBlowUp, TrainPlace(g.state, slot)});
     CreateCrashSite(g, slot);
     RemoveTrain(g, slot);
     return false;

@@ -29,6 +29,10 @@ bool AtTownGate(const GameState& s, int slot, int townSlot);
 void CheckArrival(Game& g, int slot, int townSlot);
 
 // --- collisions, crash sites, repair ---
+// Where a train stands, as the player would name it: the junction under its
+// centre, else the open town whose strip it is in, else the junction beside
+// that closed town's strip.
+LossPlace TrainPlace(const GameState& s, int slot);
 void CheckCollision(Game& g, int i, int j);
 int FreeCrashSlot(const GameState& s);
 void CreateCrashSite(Game& g, int trainSlot);

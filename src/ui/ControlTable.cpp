@@ -101,6 +101,13 @@ constexpr FrontRow kFrontScreen[] = {
      .hidden = true},
     {.id = FrontControl::lblNameEnter, .objectName = "lblNameEnter", .place = {32, 280, 81, 17}, .kind = Label,
      .text = "Enter your name:", .align = kCentre, .description = "Asks for your name", .hidden = true},
+    // Why the game ended and its figures, in the game-over view only: below
+    // the panel of rows, banner and Back (which ends at y 362), two text
+    // lines for the reason and one for the figures.
+    {.id = FrontControl::lblEndCause, .objectName = "lblEndCause", .place = {6, 363, 442, 24}, .kind = Label,
+     .align = kCentre, .description = "Why the game ended", .hidden = true, .wrap = true},
+    {.id = FrontControl::lblEndFigures, .objectName = "lblEndFigures", .place = {6, 387, 442, 13}, .kind = Label,
+     .align = kCentre, .description = "What you did in the game", .hidden = true},
     ScoreColumnRow(0, "lblPlace", "Place in the best scores"),
     ScoreColumnRow(1, "lblPlayer", "Player"),
     ScoreColumnRow(2, "lblScore", "Score"),

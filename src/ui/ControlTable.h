@@ -49,6 +49,8 @@ struct ControlRow {
   // or -1 for a single control.
   int templateIndex = -1;
   bool hidden = false;
+  // A label whose text breaks between words onto the lines its height holds.
+  bool wrap = false;
   Layer layer = Layer::Window;
 };
 

@@ -69,7 +69,11 @@ ClickLabel* MakeGameImage(QWidget* parent, const char* name, QRect geometry, con
 template <typename Id>
 QWidget* MakeRowControl(QWidget* parent, const ControlRow<Id>& row, const QPixmap& picture = {}) {
   switch (row.kind) {
-    case ControlKind::Label: return MakeGameLabel(parent, row.objectName, row.place, row.text, row.align);
+    case ControlKind::Label: {
+      ClickLabel* label = MakeGameLabel(parent, row.objectName, row.place, row.text, row.align);
+      label->setWordWrap(row.wrap);
+      return label;
+    }
     case ControlKind::Image: return MakeGameImage(parent, row.objectName, row.place, picture);
     case ControlKind::Button: return MakeGameButton(parent, row.objectName, row.place, row.text);
     default: return nullptr;

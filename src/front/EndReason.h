@@ -1,0 +1,13 @@
+#pragma once
+// The two lines the game-over view gives: why the game ended, and what the
+// player did in it. Built once, when the game ends, from the game's record.
+#include <string>
+
+#include "core/GameState.h"
+
+struct EndReason {
+  std::string cause;    // e.g. "A collision near the junction in column 2, row 3 took the last of your money."
+  std::string figures;  // e.g. "12 trains delivered, 3 wrong arrivals, 1 collision, 4 years played."
+};
+
+EndReason DescribeEnd(const GameState& s);
