@@ -241,16 +241,21 @@ void XDesktop::Type(const std::string& text) {
   }
 }
 
-void XDesktop::AskWindowManagerToClose(WindowId window) {
+void XDesktop::AskWindowManager(WindowId window, const char* message, long first, long second) {
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.window = window;
-  e.xclient.message_type = XInternAtom(x_, "_NET_CLOSE_WINDOW", False);
+  e.xclient.message_type = XInternAtom(x_, message, False);
   e.xclient.format = 32;
-  e.xclient.data.l[0] = CurrentTime;
-  e.xclient.data.l[1] = 2;  // on the user's behalf, as a pager or task bar asks
+  e.xclient.data.l[0] = first;
+  e.xclient.data.l[1] = second;
   XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
   XSync(x_, False);
+}
+
+void XDesktop::AskWindowManagerToClose(WindowId window) {
+  // On the user's behalf (2), as a pager or task bar asks.
+  AskWindowManager(window, "_NET_CLOSE_WINDOW", CurrentTime, 2);
 }
 
 std::vector<QSize> XDesktop::IconSizes(WindowId window) {
@@ -283,16 +288,9 @@ void XDesktop::Iconify(WindowId window) {
 }
 
 void XDesktop::Activate(WindowId window) {
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = window;
-  e.xclient.message_type = XInternAtom(x_, "_NET_ACTIVE_WINDOW", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = 2;  // on the user's behalf: the window manager does not treat it as focus stealing
-  e.xclient.data.l[1] = CurrentTime;
-  e.xclient.data.l[2] = 0;  // no window of ours is active
-  XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
-  XSync(x_, False);
+  // On the user's behalf (2): the window manager does not treat it as focus
+  // stealing. No window of ours is active (the third field, 0).
+  AskWindowManager(window, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
 }
 
 XDesktop::WindowId XDesktop::ActiveWindow() {

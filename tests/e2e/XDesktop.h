@@ -85,6 +85,9 @@ class XDesktop {
   void CloseOtherProgramWindow(WindowId window);
 
  private:
+  // Sends the window manager a client message about `window` (an EWMH
+  // request on the root window) with its first two data fields.
+  void AskWindowManager(WindowId window, const char* message, long first, long second);
   bool WindowManagerReady();
   void Settle(int ms);
 
