@@ -112,7 +112,7 @@ void MainWindow::Build() {
   // A piece not yet bought is shown lighter than laid track, so the two are
   // told apart at a glance; the rules copy the junction's look onto it as
   // onto the board.
-  hilite_->veil = QColor(255, 255, 255, 96);
+  hilite_->veil = QColor(255, 255, 255, colours::kPreviewVeilAlpha);
   hilite_->onMove = [this](QPoint p) {
     const QPoint onBoard = hilite_->pos() + p;
     BoardPointerMoved(game_, onBoard.x(), onBoard.y());

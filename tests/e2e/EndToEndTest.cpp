@@ -213,7 +213,7 @@ TEST_F(EndToEnd, ClickOnThePreviewBuildsIntoTheJunctionUnderIt) {
   const QRect junction = Junction(1, 1);
   const QPoint onRail = junction.topLeft() + QPoint(89, 10);
   MoveInMain(junction.center());
-  ASSERT_TRUE(WaitFor([&] { return MainShot().pixel(onRail) == kRailColour; }))
+  ASSERT_TRUE(WaitFor([&] { return ColourRoughlyNear(MainShot(), onRail, kPreviewRailColour, 0); }))
       << "no preview of a vertical straight over junction (1, 1)";
   ClickInMain(junction.center());
   ASSERT_EQ(WaitForBuildHandled(), "");
@@ -235,7 +235,7 @@ TEST_F(EndToEnd, ClickOnThePreviewBuildsWhereItStandsAfterARefusingJunction) {
   for (const auto& [piece, probe] : {std::pair{1, QPoint(89, 150)}, std::pair{3, QPoint(116, 63)}}) {
     ASSERT_NO_FATAL_FAILURE(ChoosePiece(piece));
     MoveInMain(right.center());
-    ASSERT_TRUE(WaitFor([&] { return ColourNear(MainShot(), right.topLeft() + probe, kRailColour); }))
+    ASSERT_TRUE(WaitFor([&] { return ColourRoughlyNear(MainShot(), right.topLeft() + probe, kPreviewRailColour); }))
         << "no preview of piece " << piece << " over junction (1, 0)";
     ClickInMain(right.center());
     ASSERT_EQ(WaitForBuildHandled(), "") << "laying piece " << piece << " in junction (1, 0)";
@@ -247,14 +247,14 @@ TEST_F(EndToEnd, ClickOnThePreviewBuildsWhereItStandsAfterARefusingJunction) {
   ASSERT_NO_FATAL_FAILURE(ChoosePiece(4));
   const QPoint arc = left.topLeft() + QPoint(63, 63);
   MoveInMain(left.center());
-  ASSERT_TRUE(WaitFor([&] { return ColourNear(MainShot(), arc, kRailColour); }))
+  ASSERT_TRUE(WaitFor([&] { return ColourRoughlyNear(MainShot(), arc, kPreviewRailColour); }))
       << "no preview of piece 4 over junction (0, 0)";
   MoveInMain(right.center());
   MoveInMain(right.center() + QPoint(20, 20));
   // Nothing on screen marks the moment the game has seen the pointer over
   // (1, 0); give it that moment before going back.
   Pause(500);
-  EXPECT_TRUE(ColourNear(MainShot(), arc, kRailColour)) << "the preview left junction (0, 0)";
+  EXPECT_TRUE(ColourRoughlyNear(MainShot(), arc, kPreviewRailColour)) << "the preview left junction (0, 0)";
   MoveInMain(left.center());
   ClickInMain(left.center());
   ASSERT_EQ(WaitForBuildHandled(), "") << "after the click on the preview over junction (0, 0)";

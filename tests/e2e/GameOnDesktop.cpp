@@ -24,6 +24,17 @@ bool ColourNear(const QImage& image, QPoint p, QRgb c, int radius) {
   return false;
 }
 
+bool ColourRoughlyNear(const QImage& image, QPoint p, QRgb c, int radius, int tolerance) {
+  auto close = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+  for (int y = p.y() - radius; y <= p.y() + radius; ++y)
+    for (int x = p.x() - radius; x <= p.x() + radius; ++x) {
+      if (!image.valid(x, y)) continue;
+      const QRgb s = image.pixel(x, y);
+      if (close(qRed(s), qRed(c)) && close(qGreen(s), qGreen(c)) && close(qBlue(s), qBlue(c))) return true;
+    }
+  return false;
+}
+
 bool AllOneColour(const QImage& image, QRgb c) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)

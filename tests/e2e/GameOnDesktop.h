@@ -24,6 +24,9 @@ namespace e2e {
 
 constexpr QRgb kBoardColour = PixelOf(colours::kBoard);
 constexpr QRgb kRailColour = PixelOf(colours::kLabelText);
+// A rail of the preview, lighter than laid track (within a step or two of
+// this, as the screen blends it).
+constexpr QRgb kPreviewRailColour = PixelOf(colours::Veiled(colours::kLabelText));
 constexpr QSize kMainClientSize(720, 609);
 constexpr QSize kFrontSize(454, 401);
 
@@ -134,6 +137,9 @@ class GameOnDesktop : public ::testing::Test {
 
 // Whether some pixel within `radius` of `p` has the colour `c`.
 bool ColourNear(const QImage& image, QPoint p, QRgb c, int radius = 3);
+// Whether some pixel within `radius` of `p` is within `tolerance` of `c` in
+// every channel.
+bool ColourRoughlyNear(const QImage& image, QPoint p, QRgb c, int radius = 3, int tolerance = 3);
 bool AllOneColour(const QImage& image, QRgb c);
 std::string Describe(QRgb c);
 
