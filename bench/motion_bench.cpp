@@ -50,6 +50,7 @@ class NullScreen : public Screen {
   void Move(FrontControl, int, int, int) override {}
   void CreateElement(FrontControl, int) override {}
   void FocusFirst() override {}
+  void Focus(FrontControl) override {}
   bool OpenUrl(const std::string&) override { return true; }
   void EndProgram() override {}
   void Notice(std::string_view) override {}

@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setOrganizationName("Tollivar");
   QApplication::setApplicationName("Tollivar");
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   // The desktop matches the windows to the menu entry and its icon.

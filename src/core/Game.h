@@ -51,6 +51,9 @@ struct Game {
   // the table is not saved until a later reading finds the file good again
   // or keeps its copy.
   bool scoreFileHeld = false;
+  // The program runs for the first time for this player: the menu view
+  // points to Practice, which has the focus, until a practice game starts.
+  bool newcomer = false;
   // Called by AddMoney the moment money falls below zero; the game flow
   // sets it (ConnectFlow) to end the game there. Null: nobody is told.
   void (*moneyBelowZero)(Game&) = nullptr;

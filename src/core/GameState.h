@@ -43,6 +43,10 @@ struct GameState {
   // The game on the board has ended (EndGame) and no new game has been
   // prepared since: its clocks must not run again.
   bool GameEnded = false;
+  // The game on the board is a practice game: it starts paused, the
+  // palette works while it is paused, and its score enters no table. Set
+  // by the flow when a game starts (Practice or Play).
+  bool Practice = false;
   // The running (or last) game's losses and figures, told when it ends.
   GameRecord Record{};
 

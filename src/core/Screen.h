@@ -47,8 +47,10 @@ enum class FrontControl {
   cmdAbout, lblPlace, lblPlayer, lblScore, lblDate, imgGameOver,
   lblNameEnter, txtName, cmdScore, cmdPlay, cmdBack, cmdExit,
   lblEndCause, lblEndFigures,  // why the game ended, and its figures
+  cmdPractice,                  // a game that waits while the player builds, and keeps no score
+  lblNewcomer,                  // the menu's line for a first-time player
 };
-inline constexpr int kFrontControlCount = static_cast<int>(FrontControl::lblEndFigures) + 1;
+inline constexpr int kFrontControlCount = static_cast<int>(FrontControl::lblNewcomer) + 1;
 
 // Drawing surfaces that rectangles are copied between: the sprite store's
 // sheets and the main window's surfaces.
@@ -124,6 +126,8 @@ class Screen {
   virtual void CreateElement(FrontControl array, int index) = 0;
   // Gives keyboard focus to the first visible control of the focus order.
   virtual void FocusFirst() = 0;
+  // Gives keyboard focus to one control.
+  virtual void Focus(FrontControl c) = 0;
 
   // Opens a document or address in the desktop's browser; false when the
   // desktop reports that it cannot (it may also fail later, unseen).

@@ -25,7 +25,10 @@ void TakePlayerName(Game& g) {
   SaveSettings(g);
 }
 
-void PlayClick(Game& g) {
+namespace {
+// Play and Practice: the name is taken, the front screen closes and a
+// fresh game stands on the board, its clocks not yet started.
+void PrepareGame(Game& g, bool practice) {
   Screen& ui = g.ui();
   // A main window the player closed is rebuilt (with a fresh game) when the
   // name is taken; rebuilding it a second time here would run a second
@@ -37,7 +40,21 @@ void PlayClick(Game& g) {
     ui.BuildMainWindow();
     NewGameSequence(g);
   }
+  g.state.Practice = practice;
+}
+}  // namespace
+
+void PlayClick(Game& g) {
+  PrepareGame(g, false);
   StartClocks(g);
+}
+
+void PracticeClick(Game& g) {
+  g.newcomer = false;
+  PrepareGame(g, true);
+  // Paused as the pause button leaves a game: the first departure waits
+  // until the player resumes.
+  StopClocks(g);
 }
 
 void ScoreClick(Game& g) {

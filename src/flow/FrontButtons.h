@@ -11,6 +11,8 @@
 void TakePlayerName(Game& g);
 
 void PlayClick(Game& g);
+// As Play, but the game is a practice game and starts paused.
+void PracticeClick(Game& g);
 void ScoreClick(Game& g);
 void BackClick(Game& g);
 void ExitClick(Game& g);

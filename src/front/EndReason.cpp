@@ -42,7 +42,8 @@ std::string Count(int32_t n, const char* one, const char* many) {
 
 EndReason DescribeEnd(const GameState& s) {
   const GameRecord& r = s.Record;
-  return {Cause(s), Count(r.rightArrivals, "train delivered", "trains delivered") + ", " +
+  const std::string practice = s.Practice ? "A practice game, so no score was entered. " : "";
+  return {practice + Cause(s), Count(r.rightArrivals, "train delivered", "trains delivered") + ", " +
                         Count(r.wrongArrivals, "wrong arrival", "wrong arrivals") + ", " +
                         Count(r.collisions, "collision", "collisions") + ", " +
                         Count(r.monthsPlayed / 12, "year played", "years played") + "."};

@@ -6,7 +6,10 @@
 #include "core/GameState.h"
 
 struct EndReason {
-  std::string cause;    // e.g. "A collision near the junction in column 2, row 3 took the last of your money."
+  // e.g. "A collision near the junction in column 2, row 3 took the last of
+  // your money.", after "A practice game, so no score was entered. " for a
+  // practice game.
+  std::string cause;
   std::string figures;  // e.g. "12 trains delivered, 3 wrong arrivals, 1 collision, 4 years played."
 };
 

@@ -7,7 +7,8 @@
 namespace {
 constexpr FrontControl kMenuControls[] = {FrontControl::lblNameEnter, FrontControl::txtName,
                                           FrontControl::cmdScore,     FrontControl::cmdPlay,
-                                          FrontControl::cmdExit,      FrontControl::cmdAbout};
+                                          FrontControl::cmdPractice,  FrontControl::cmdExit,
+                                          FrontControl::cmdAbout};
 
 // Menu controls shown and Back hidden, or the other way round; score rows
 // the opposite of the menu.
@@ -33,11 +34,18 @@ void OpenFrontScreen(Game& g) {
     LoadScores(g);
     FillScoreTable(g);
     ShowMenuView(g);
+  } else if (g.state.Practice) {
+    // A practice game's score enters no table: the score file is neither
+    // read nor written, and the table shows as it was last read.
+    g.state.Place = 0;
+    FillScoreTable(g);
   } else {
     LoadScores(g);
     EnterScore(g);
     FillScoreTable(g);
     SaveScores(g);
+  }
+  if (g.state.GameMode == kGameOver) {
     ui.SetVisible(FrontControl::imgGameOver, 0, true);
     ShowTableView(g);
     const EndReason why = DescribeEnd(g.state);
@@ -46,7 +54,10 @@ void OpenFrontScreen(Game& g) {
     ShowEndReason(ui, true);
   }
   ui.ShowFrontScreen();
-  ui.FocusFirst();
+  if (g.state.GameMode != kGameOver && g.newcomer)
+    ui.Focus(FrontControl::cmdPractice);
+  else
+    ui.FocusFirst();
 }
 
 void ShowMenuView(Game& g) {
@@ -54,6 +65,7 @@ void ShowMenuView(Game& g) {
   ui.SetBackdrop(Backdrop::TitlePicture);
   ui.SetText(FrontControl::txtName, 0, g.state.PlayerName);
   ShowMenuControls(ui, true);
+  ui.SetVisible(FrontControl::lblNewcomer, 0, g.newcomer);
   ui.SetVisible(FrontControl::imgGameOver, 0, false);
   ShowEndReason(ui, false);
 }
@@ -62,5 +74,6 @@ void ShowTableView(Game& g) {
   Screen& ui = g.ui();
   ui.SetBackdrop(Backdrop::TablePicture);
   ShowMenuControls(ui, false);
+  ui.SetVisible(FrontControl::lblNewcomer, 0, false);
   ShowEndReason(ui, false);
 }

@@ -21,7 +21,9 @@ void PaintPalette(Game& g, int frame) {
 
 void PaletteClick(Game& g, int x, int y) {
   GameState& s = g.state;
-  if (!s.ClocksRunning) return;
+  // Pieces are chosen while the clocks run; a practice game also lets the
+  // player choose (and so build) while it stands paused.
+  if (!s.ClocksRunning && !(s.Practice && !s.GameEnded)) return;
   int piece = PaletteZonePiece(x, y);
   if (piece == s.SelectedPiece) {
     piece = 0;

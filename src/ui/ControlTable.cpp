@@ -87,6 +87,12 @@ constexpr FrontRow kFrontScreen[] = {
      .accessibleName = "Your name", .tooltip = "The name your scores are kept under", .hidden = true},
     {.id = FrontControl::cmdPlay, .objectName = "cmdPlay", .place = {32, 320, 81, 21}, .kind = Button,
      .text = "Play", .accessibleName = "Play", .tooltip = "Start playing", .key = Qt::Key_Return},
+    // Below Play, in the menu's free space.
+    {.id = FrontControl::cmdPractice, .objectName = "cmdPractice", .place = {32, 344, 81, 21}, .kind = Button,
+     .text = "Practice", .accessibleName = "Practice",
+     .tooltip = "A game that waits paused while you build, and keeps no score. Shift+click shows the first "
+                "hints again",
+     .key = Qt::CTRL | Qt::Key_Return},
     {.id = FrontControl::cmdExit, .objectName = "cmdExit", .place = {336, 320, 81, 21}, .kind = Button,
      .text = "Exit", .accessibleName = "Exit", .tooltip = "Quit Tollivar", .key = kQuitKey},
     {.id = FrontControl::cmdScore, .objectName = "cmdScore", .place = {336, 296, 81, 21}, .kind = Button,
@@ -108,6 +114,10 @@ constexpr FrontRow kFrontScreen[] = {
      .align = kCentre, .description = "Why the game ended", .hidden = true, .wrap = true},
     {.id = FrontControl::lblEndFigures, .objectName = "lblEndFigures", .place = {6, 387, 442, 13}, .kind = Label,
      .align = kCentre, .description = "What you did in the game", .hidden = true},
+    // For a first-time player, in the menu view: one line across the foot.
+    {.id = FrontControl::lblNewcomer, .objectName = "lblNewcomer", .place = {6, 378, 442, 15}, .kind = Label,
+     .text = "New here? Practice is the way to learn: it waits while you build.", .align = kCentre,
+     .description = "Where a new player starts", .hidden = true},
     ScoreColumnRow(0, "lblPlace", "Place in the best scores"),
     ScoreColumnRow(1, "lblPlayer", "Player"),
     ScoreColumnRow(2, "lblScore", "Score"),
@@ -143,8 +153,9 @@ const FrontRow& RowOf(FrontControl c) { return Find(FrontScreenTable(), c); }
 
 QString KeyName(QKeyCombination key) {
   // The key the player knows as Enter (the keypad's Enter does the same).
-  if (key == QKeyCombination(Qt::Key_Return)) return "Enter";
-  return QKeySequence(key).toString(QKeySequence::NativeText);
+  QString name = QKeySequence(key).toString(QKeySequence::NativeText);
+  if (key.key() == Qt::Key_Return) name.replace("Return", "Enter");
+  return name;
 }
 
 QString PaletteToolTip(int piece) {

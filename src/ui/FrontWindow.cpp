@@ -1,6 +1,7 @@
 #include "ui/FrontWindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 
 #include "flow/FrontButtons.h"
 #include "front/FrontScreen.h"
@@ -43,6 +44,13 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
   for (const auto& [id, handler] : clicks)
     connect(static_cast<QPushButton*>(controls_[id]), &QPushButton::clicked, this,
             [this, handler = handler] { handler(game_); });
+  connect(static_cast<QPushButton*>(controls_[FrontControl::cmdPractice]), &QPushButton::clicked, this, [this] {
+    const bool again = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+    // The window goes with the click; what follows must not reach it.
+    const auto started = onPracticeStarted;
+    PracticeClick(game_);
+    if (started) started(again);
+  });
 }
 
 QWidget* FrontWindow::MakeControl(const FrontRow& row) {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <map>
 
 #include "core/Game.h"
@@ -16,6 +17,9 @@ class FrontWindow : public QWidget {
   void CreateElement(FrontControl array, int index);
   void SetBackdrop(Backdrop b);
   void FocusFirst();
+  // Practice has started a practice game; `again`: the player asked for
+  // the first hints once more (Shift with the click).
+  std::function<void(bool again)> onPracticeStarted;
   QLineEdit* NameBox() const { return name_; }
   // Marks a close that the game asks for (Play, Exit).
   void CloseQuietly();

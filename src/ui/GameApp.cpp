@@ -23,8 +23,10 @@ namespace {
 constexpr int kPictureCacheKilobytes = 1024;
 }  // namespace
 
-GameApp::GameApp(std::string programFolder, std::string playerFolder) {
+GameApp::GameApp(std::string programFolder, std::string playerFolder, const QString& settingsFile)
+    : settings_(std::make_unique<PlayerSettings>(settingsFile)) {
   ConnectDeveloperLog();
+  game_.newcomer = settings_->FirstStart();
   const int scale = PictureScaleFor(qApp->devicePixelRatio());
   QPixmapCache::setCacheLimit(kPictureCacheKilobytes * scale * scale);
   ConnectFlow(game_);
@@ -37,6 +39,7 @@ GameApp::GameApp(std::string programFolder, std::string playerFolder) {
   game_.secondsSinceMidnight = [] { return static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000); };
   screen_ = std::make_unique<QtScreen>(game_);
   game_.screen = screen_.get();
+  screen_->onPracticeStarted = [this](bool again) { PracticeStarted(again); };
   // Without the program's folder there are no sound files to play.
   if (!game_.programFolder.empty()) {
     sound_ = std::make_unique<SoundEffects>(game_.programFolder, &game_.state.SoundOn);
@@ -55,6 +58,14 @@ void GameApp::Start() {
   screen_->BuildMainWindow();
   NewGameSequence(game_);
   if (game_.programFolder.empty()) TellProgramFolderUnknown();
+}
+
+void GameApp::PracticeStarted(bool again) {
+  if (again) settings_->SetPracticeHintsRead(0);
+  if (hints_) delete hints_.data();
+  MainWindow* window = screen_->mainWindow();
+  if (window && settings_->PracticeHintsRead() < PracticeHints::kCount)
+    hints_ = new PracticeHints(*window, game_, *settings_);
 }
 
 void GameApp::TellProgramFolderUnknown() {

@@ -1,10 +1,14 @@
 #pragma once
 // The running program: the game state, the screen, the sound output, and
 // the first main window with its new-game sequence.
+#include <QPointer>
+#include <QString>
 #include <memory>
 #include <string>
 
 #include "core/Game.h"
+#include "ui/PlayerSettings.h"
+#include "ui/PracticeHints.h"
 #include "ui/QtScreen.h"
 
 class SoundEffects;
@@ -14,7 +18,9 @@ class GameApp {
   // programFolder: where pic/, wav/, doc/ and the shipped dat/ lie (empty:
   // unknown); playerFolder: whose dat/ holds the player's files (empty: the
   // program folder's own). Both are the file system's bytes.
-  explicit GameApp(std::string programFolder, std::string playerFolder = {});
+  // settingsFile: where the settings beyond dat/config.dat are kept (an
+  // INI file, for tests); empty, the platform's config file of the game.
+  explicit GameApp(std::string programFolder, std::string playerFolder = {}, const QString& settingsFile = {});
   ~GameApp();
 
   // Opens the main window, whose new-game sequence opens the front screen;
@@ -23,13 +29,21 @@ class GameApp {
 
   Game& game() { return game_; }
   QtScreen& screen() { return *screen_; }
+  PlayerSettings& settings() { return *settings_; }
+  // The first practice game's hints on the main window, while any are due.
+  PracticeHints* practiceHints() const { return hints_; }
 
  private:
   // What an unknown program folder means for the player, and where the
   // player's files are kept, if anywhere.
   void TellProgramFolderUnknown();
+  // A practice game has started: its hints, where the player has not read
+  // them all (or asked to see them `again`).
+  void PracticeStarted(bool again);
 
   Game game_;
   std::unique_ptr<QtScreen> screen_;
   std::unique_ptr<SoundEffects> sound_;
+  std::unique_ptr<PlayerSettings> settings_;
+  QPointer<PracticeHints> hints_;
 };

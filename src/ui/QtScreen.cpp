@@ -237,6 +237,7 @@ void QtScreen::CreateFrontScreen() {
   }
   auto* f = new FrontWindow(game_);
   f->setAttribute(Qt::WA_DeleteOnClose);
+  f->onPracticeStarted = onPracticeStarted;
   AddFrontScreenKeys(*f, game_);
   NameFrontScreenControls(*f);
   front_ = f;
@@ -326,6 +327,11 @@ void QtScreen::CreateElement(FrontControl array, int index) {
 
 void QtScreen::FocusFirst() {
   if (front_) front_->FocusFirst();
+}
+
+void QtScreen::Focus(FrontControl c) {
+  if (!front_) return;
+  if (QWidget* w = front_->Control(c, 0)) w->setFocus();
 }
 
 bool QtScreen::OpenUrl(const std::string& url) {

@@ -15,6 +15,8 @@ class QtScreen : public Screen {
   ~QtScreen() override;
 
   MainWindow* mainWindow() const { return MainOpen(); }
+  // Given to each front screen: a practice game has started.
+  std::function<void(bool again)> onPracticeStarted;
   FrontWindow* frontWindow() const { return front_; }
 
   void SetText(MainControl c, int index, std::string_view text) override;
@@ -57,6 +59,7 @@ class QtScreen : public Screen {
   void Move(FrontControl c, int index, int left, int top) override;
   void CreateElement(FrontControl array, int index) override;
   void FocusFirst() override;
+  void Focus(FrontControl c) override;
 
   bool OpenUrl(const std::string& url) override;
   void EndProgram() override;

@@ -74,6 +74,8 @@ void GameOnDesktop::SetUp() {
     std::fclose(opener);
     fs::permissions(folder() / "bin/xdg-open", fs::perms::owner_all);
   }
+  // A player who has started the game before, unless the test says not.
+  if (!NewPlayer()) WriteFile(folder() / "home/config/Tollivar/Tollivar.conf", "[General]\nstarted=true\n");
   program_ = PrepareProgram(folder());
   ASSERT_FALSE(HasFailure());
 

@@ -57,6 +57,9 @@ class GameOnDesktop : public ::testing::Test {
   // Makes the program to run in the test's folder and returns its
   // executable: by default a portable copy of the build's game.
   virtual std::filesystem::path PrepareProgram(const std::filesystem::path& folder);
+  // Whether the player starts the game for the first time (no settings
+  // file of the game in the home folder).
+  virtual bool NewPlayer() const { return false; }
   // Starts the game (again) and waits for its main window to settle.
   void StartGame();
   // Waits until the game has ended by itself; returns how it ended, or an

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -154,7 +155,10 @@ class FakeScreen : public Screen {
     e.visible = false;
     front[{c, i}] = e;
   }
-  void FocusFirst() override {}
+  void FocusFirst() override { focused.reset(); }
+  // The control given the focus by name; empty after FocusFirst.
+  std::optional<FrontControl> focused;
+  void Focus(FrontControl c) override { focused = c; }
   bool opensUrls = true;  // whether the desktop can open an address
   bool OpenUrl(const std::string& url) override {
     urls.push_back(url);

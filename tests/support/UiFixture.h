@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,11 @@ class UiFixture : public ::testing::Test {
       for (const char* sub : {"pic", "wav", "doc"})
         if (fs::exists(bin / sub)) fs::create_directory_symlink(bin / sub, fs::path(places.programFolder) / sub);
     }
+    // A player who has started the game before, unless the test says not.
+    if (!NewPlayer()) {
+      QSettings settings(SettingsFile(), QSettings::IniFormat);
+      settings.setValue("started", true);
+    }
     StartGame();
   }
   void TearDown() override {
@@ -43,7 +49,7 @@ class UiFixture : public ::testing::Test {
     app.reset();
     QApplication::processEvents();
     const ProgramPlaces places = Places();
-    app = std::make_unique<GameApp>(places.programFolder, places.playerFolder);
+    app = std::make_unique<GameApp>(places.programFolder, places.playerFolder, SettingsFile());
     app->game().keepSeed = true;
     app->game().state.Random.Seed(11);
     startMessages = AnswerMessages([this] {
@@ -56,6 +62,11 @@ class UiFixture : public ::testing::Test {
   // The program folder (made, with the build's pictures, sounds and guide,
   // unless empty) and the player's folder (empty: the program folder).
   virtual ProgramPlaces Places() const { return {Folder(), {}}; }
+  // Whether the player starts the game for the first time (no settings
+  // file yet).
+  virtual bool NewPlayer() const { return false; }
+  // The file of the settings beyond dat/config.dat.
+  QString SettingsFile() const { return settingsDir.filePath("Tollivar.conf"); }
   Game& game() { return app->game(); }
   GameState& state() { return app->game().state; }
   MainWindow* main() { return app->screen().mainWindow(); }
@@ -95,6 +106,7 @@ class UiFixture : public ::testing::Test {
   }
 
   QTemporaryDir dir;
+  QTemporaryDir settingsDir;
   std::unique_ptr<GameApp> app;
   // The texts of the message boxes that opened as the game started.
   std::vector<std::string> startMessages;

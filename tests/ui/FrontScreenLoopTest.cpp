@@ -25,6 +25,7 @@ TEST_F(FrontScreenLoopTest, LayoutAndFocusOrder) {
       {"lblNameEnter", {32, 280, 81, 17}, true}, {"txtName", {32, 296, 81, 19}, true},
       {"cmdScore", {336, 296, 81, 21}, true},    {"cmdPlay", {32, 320, 81, 21}, true},
       {"cmdBack", {184, 320, 81, 21}, false},    {"cmdExit", {336, 320, 81, 21}, true},
+      {"cmdPractice", {32, 344, 81, 21}, true},  {"lblNewcomer", {6, 378, 442, 15}, false},
       {"lblPlace", {104, 72, 29, 15}, false},    {"lblPlayer", {136, 72, 85, 15}, false},
       {"lblScore", {224, 72, 53, 15}, false},    {"lblDate", {280, 72, 73, 15}, false},
   };
@@ -38,14 +39,15 @@ TEST_F(FrontScreenLoopTest, LayoutAndFocusOrder) {
     if (l->text().isEmpty()) continue;
     EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
   }
-  // Focus moves txtName, Play, Exit, Score, Back, About.
+  // Focus moves txtName, Play, Practice, Exit, Score, Back, About.
   std::vector<std::string> order;
   QWidget* w = FrontChild("txtName");
-  for (int n = 0; n < 6; ++n, w = w->nextInFocusChain()) {
+  for (int n = 0; n < 7; ++n, w = w->nextInFocusChain()) {
     while (!w->objectName().startsWith("txt") && !w->objectName().startsWith("cmd")) w = w->nextInFocusChain();
     order.push_back(w->objectName().toStdString());
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"txtName", "cmdPlay", "cmdExit", "cmdScore", "cmdBack", "cmdAbout"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"txtName", "cmdPlay", "cmdPractice", "cmdExit", "cmdScore", "cmdBack",
+                                              "cmdAbout"}));
 }
 
 TEST_F(FrontScreenLoopTest, TheWholeLoop) {

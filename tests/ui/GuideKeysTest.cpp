@@ -40,7 +40,7 @@ TEST(Guide, TableOfKeysIsTheProgramsKeys) {
   program.insert(KeyName(kQuitKey).toStdString());
   // The table also names the buttons a key presses; those are not keys.
   std::set<std::string> guide = KeysInTheGuide(ReadFile(std::string(TOLLIVAR_BIN_DIR) + "/doc/index.html"));
-  for (const char* button : {"Play", "About"}) guide.erase(button);
+  for (const char* button : {"Play", "Practice", "About"}) guide.erase(button);
   EXPECT_EQ(guide, program);
 }
 

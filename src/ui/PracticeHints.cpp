@@ -1,0 +1,252 @@
+#include "ui/PracticeHints.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+
+#include "core/BoardGeometry.h"
+#include "track/Building.h"
+#include "track/Junctions.h"
+#include "ui/Controls.h"
+#include "ui/MainWindow.h"
+#include "ui/PlayerSettings.h"
+
+namespace {
+constexpr int kNoteWidth = 236;
+constexpr int kPadding = 8;
+constexpr int kPointerLength = 12;
+constexpr int kPointerHalfBase = 8;
+constexpr int kMargin = 4;  // kept free at the board's edges
+constexpr QRect kBoardArea(0, 0, 720, 545);
+constexpr int kFollowMs = 100;
+// Paper and ink: dark text on the rails' pale colour, which stands out from
+// the board and the labels alike.
+constexpr Rgb kPaper = colours::kLabelText;
+constexpr Rgb kInk{20, 24, 20};
+
+enum class Pointing { Left, Right, Down };
+
+QFont NoteFont(bool bold = false) {
+  QFont f = GameFont();
+  f.setPixelSize(11);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+  f.setBold(bold);
+  return f;
+}
+
+constexpr char kFooter[] = "Click this note or press Enter.";
+}  // namespace
+
+// A note with a pointer; it takes the clicks on its own shape only.
+class HintNote : public QWidget {
+ public:
+  HintNote(QWidget* parent, int hint, const QString& text, std::function<void()> onClick)
+      : QWidget(parent), heading_(QString("Hint %1 of %2").arg(hint).arg(PracticeHints::kCount)), text_(text),
+        onClick_(std::move(onClick)) {
+    setObjectName(QString("practiceHint%1").arg(hint));
+    setAccessibleName(text);
+    setAccessibleDescription(heading_ + ". " + kFooter);
+    setCursor(Qt::PointingHandCursor);
+  }
+
+  // Puts the note beside `target` (window coordinates), its pointer on it.
+  void Place(QRect target, Pointing pointing) {
+    const int textHeight = TextHeight();
+    const QSize body(kNoteWidth, textHeight + 2 * kPadding);
+    QRect b(QPoint(), body);
+    QPoint tip;
+    switch (pointing) {
+      case Pointing::Left:
+        tip = {target.right() + 1, target.center().y()};
+        b.moveTo(tip.x() + kPointerLength, tip.y() - body.height() / 2);
+        break;
+      case Pointing::Right:
+        tip = {target.left() - 1, target.center().y()};
+        b.moveTo(tip.x() - kPointerLength - body.width(), tip.y() - body.height() / 2);
+        break;
+      case Pointing::Down:
+        tip = {target.center().x(), target.top() - 1};
+        b.moveTo(tip.x() - body.width() / 2, tip.y() - kPointerLength - body.height());
+        break;
+    }
+    // Kept on the board, the pointer's base inside the note's side.
+    const QRect area = kBoardArea.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    if (pointing == Pointing::Down)
+      b.moveLeft(std::clamp(b.left(), area.left(), area.right() - b.width() + 1));
+    else
+      b.moveTop(std::clamp(b.top(), area.top(), area.bottom() - b.height() + 1));
+    QPolygon pointer;
+    if (pointing == Pointing::Down) {
+      const int x = std::clamp(tip.x(), b.left() + kPointerHalfBase + 4, b.right() - kPointerHalfBase - 4);
+      pointer << QPoint(x - kPointerHalfBase, b.bottom()) << QPoint(x + kPointerHalfBase, b.bottom()) << tip;
+    } else {
+      const int y = std::clamp(tip.y(), b.top() + kPointerHalfBase + 4, b.bottom() - kPointerHalfBase - 4);
+      const int side = pointing == Pointing::Left ? b.left() : b.right();
+      pointer << QPoint(side, y - kPointerHalfBase) << QPoint(side, y + kPointerHalfBase) << tip;
+    }
+    const QRect whole = b.united(pointer.boundingRect());
+    setGeometry(whole);
+    body_ = b.translated(-whole.topLeft());
+    pointer_ = pointer.translated(-whole.topLeft());
+    QRegion shape(body_);
+    shape += QRegion(pointer_);
+    setMask(shape);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(ToQColor(kInk), 1));
+    p.setBrush(ToQColor(kPaper));
+    QPainterPath shape;
+    shape.addRect(body_.adjusted(0, 0, -1, -1));
+    QPainterPath pointer;
+    pointer.addPolygon(pointer_);
+    pointer.closeSubpath();
+    p.drawPath(shape.united(pointer));
+    p.setPen(ToQColor(kInk));
+    const QRect inner = body_.adjusted(kPadding, kPadding, -kPadding, -kPadding);
+    p.setFont(NoteFont(true));
+    const int line = QFontMetrics(NoteFont(true)).height();
+    p.drawText(inner.left(), inner.top(), inner.width(), line, Qt::AlignLeft | Qt::TextSingleLine, heading_);
+    p.setFont(NoteFont());
+    const int textHeight = BodyHeight();
+    p.drawText(QRect(inner.left(), inner.top() + line + 2, inner.width(), textHeight), Qt::TextWordWrap, text_);
+    p.drawText(QRect(inner.left(), inner.top() + line + 2 + textHeight + 4, inner.width(), line),
+               Qt::AlignLeft | Qt::TextSingleLine, kFooter);
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (rect().contains(e->position().toPoint()) && onClick_) onClick_();
+  }
+  // Presses and moves on the note stay on the note.
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
+
+ private:
+  int BodyHeight() const {
+    return QFontMetrics(NoteFont())
+        .boundingRect(QRect(0, 0, kNoteWidth - 2 * kPadding, 1000), Qt::TextWordWrap, text_)
+        .height();
+  }
+  int TextHeight() const {
+    const int line = QFontMetrics(NoteFont(true)).height();
+    return line + 2 + BodyHeight() + 4 + line;
+  }
+
+  QString heading_;
+  QString text_;
+  std::function<void()> onClick_;
+  QRect body_;
+  QPolygon pointer_;
+};
+
+PracticeHints::PracticeHints(MainWindow& window, Game& game, PlayerSettings& settings)
+    : QObject(&window), window_(window), game_(game), settings_(settings) {
+  read_ = std::clamp(settings_.PracticeHintsRead(), 0, kCount);
+  for (QShortcut** key : {&enter_, &keypadEnter_}) {
+    *key = new QShortcut(QKeySequence(key == &enter_ ? Qt::Key_Return : Qt::Key_Enter), &window_);
+    (*key)->setContext(Qt::WindowShortcut);
+    (*key)->setEnabled(false);
+    connect(*key, &QShortcut::activated, this, [this] { Dismiss(); });
+  }
+  connect(&follow_, &QTimer::timeout, this, [this] { Follow(); });
+  if (read_ < kCount) {
+    follow_.start(kFollowMs);
+    Follow();
+  }
+}
+
+QString PracticeHints::Text(int hint) {
+  switch (hint) {
+    case 1:
+      return "The town with the countdown sends the next train. A train wears the colour and mark of the "
+             "town it must reach.";
+    case 2:
+      return QString("Choose a piece here, then click a junction to lay it there. Each piece costs %1 money.")
+          .arg(kPieceCost);
+    case 3:
+      return "Where two pieces meet at a side, a switch appears. Click its square to choose the branch "
+             "trains take.";
+    default: return {};
+  }
+}
+
+int PracticeHints::Showing() const { return note_ ? showing_ : 0; }
+
+QWidget* PracticeHints::Note() const { return note_; }
+
+QRect PracticeHints::Target(int hint) const {
+  switch (hint) {
+    case 1: {
+      QWidget* countdown = window_.Control(MainControl::lblDepart, 0);
+      if (!countdown || countdown->isHidden()) return {};
+      return QRect(countdown->mapTo(&window_, QPoint()), countdown->size());
+    }
+    case 2: {
+      QWidget* palette = window_.Control(MainControl::picAddRails, 0);
+      return palette ? palette->geometry() : QRect();
+    }
+    case 3: {
+      const JunctionGrid& grid = game_.state.Grid;
+      for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+          for (int side = SideU; side <= SideL; ++side)
+            if (grid.Switches[column][row][side] != kNoSwitch) {
+              const BoardPoint origin = JunctionOrigin(column, row);
+              const SwitchSquare& s = kSwitchSquares[side];
+              return QRect(origin.x + s.left, origin.y + s.top, kSwitchSquareSize, kSwitchSquareSize);
+            }
+      return {};
+    }
+    default: return {};
+  }
+}
+
+void PracticeHints::Follow() {
+  if (game_.state.GameEnded || window_.IsClosed()) {
+    if (note_) note_->deleteLater();
+    note_ = nullptr;
+    follow_.stop();
+    enter_->setEnabled(false);
+    keypadEnter_->setEnabled(false);
+    return;
+  }
+  const int due = read_ + 1;
+  if (due > kCount) return;
+  const QRect target = Target(due);
+  if (target.isEmpty()) return;
+  if (!note_ || showing_ != due || target != shownTarget_) Show(due, target);
+}
+
+void PracticeHints::Show(int hint, QRect target) {
+  if (!note_ || showing_ != hint) {
+    if (note_) note_->deleteLater();
+    note_ = new HintNote(&window_, hint, Text(hint), [this] { Dismiss(); });
+    showing_ = hint;
+  }
+  Pointing pointing = Pointing::Down;
+  if (hint != 2) pointing = target.center().x() < kBoardArea.center().x() ? Pointing::Left : Pointing::Right;
+  note_->Place(target, pointing);
+  shownTarget_ = target;
+  note_->raise();
+  note_->show();
+  enter_->setEnabled(true);
+  keypadEnter_->setEnabled(true);
+}
+
+void PracticeHints::Dismiss() {
+  if (!note_) return;
+  note_->hide();
+  note_->deleteLater();
+  note_ = nullptr;
+  enter_->setEnabled(false);
+  keypadEnter_->setEnabled(false);
+  read_ = std::max(read_, showing_);
+  showing_ = 0;
+  settings_.SetPracticeHintsRead(read_);
+  if (read_ >= kCount) follow_.stop();
+  else Follow();
+}

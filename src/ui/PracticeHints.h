@@ -1,0 +1,57 @@
+#pragma once
+// The first practice game's three hints, one after another, each a note on
+// the main window beside what it explains, with a pointer to it:
+//   1. the town with the countdown, and what a train's colour and mark say;
+//   2. the palette;
+//   3. a switch on the board (it waits until the board has one).
+// A click on the note, or Enter, dismisses it; the rest of the window
+// takes clicks as ever. Each dismissal is remembered at once, so a player
+// reads no hint twice; the notes go when the game ends.
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QShortcut>
+#include <QTimer>
+
+#include "core/Game.h"
+
+class MainWindow;
+class PlayerSettings;
+class HintNote;
+
+class PracticeHints : public QObject {
+ public:
+  static constexpr int kCount = 3;
+
+  // Shows the first hint the player has not dismissed yet (none when all
+  // are). Lives as long as `window`.
+  PracticeHints(MainWindow& window, Game& game, PlayerSettings& settings);
+
+  // The hint shown (1..3), or 0 while none shows.
+  int Showing() const;
+  // The note shown, or null.
+  QWidget* Note() const;
+  // The player is done with the note shown.
+  void Dismiss();
+
+  static QString Text(int hint);
+
+ private:
+  // Shows the hint that is due where its target now is, moves the shown
+  // note after its target, and takes the notes away once the game ends.
+  void Follow();
+  void Show(int hint, QRect target);
+  // Where hint `hint` points, in the window; empty while it has no target.
+  QRect Target(int hint) const;
+
+  MainWindow& window_;
+  Game& game_;
+  PlayerSettings& settings_;
+  int read_ = 0;
+  int showing_ = 0;
+  QRect shownTarget_;
+  QPointer<HintNote> note_;
+  QShortcut* enter_ = nullptr;
+  QShortcut* keypadEnter_ = nullptr;
+  QTimer follow_;
+};

@@ -1,0 +1,168 @@
+// A practice game is the standard game with three differences: it starts
+// paused, the palette builds while it is paused, and its score enters no
+// table (the score file neither read nor written). Each case runs for both
+// kinds of game, so the standard game is held to its own rules alongside.
+#include <gtest/gtest.h>
+
+#include "FakeScreen.h"
+#include "flow/Clocks.h"
+#include "flow/Flow.h"
+#include "flow/FrontButtons.h"
+#include "front/ScoreTable.h"
+#include "track/Building.h"
+#include "track/Junctions.h"
+#include "track/Switches.h"
+
+namespace {
+
+struct Kind {
+  const char* name;
+  void (*start)(Game&);
+  bool practice;
+};
+constexpr Kind kKinds[] = {{"standard", PlayClick, false}, {"practice", PracticeClick, true}};
+
+// A score file of ten rows of `score` by `name`.
+std::string ScoreFileOf(const char* name, int16_t score) {
+  ScoreRows rows{};
+  for (int r = 1; r <= kScoreRows; ++r) rows[r] = {static_cast<int16_t>(r), name, score, 1, 1, 1999};
+  return FormatScoreFile(rows);
+}
+
+struct Started {
+  FakeGame fake;
+  Game& g = fake.game;
+  GameState& s = fake.state();
+  explicit Started(const Kind& kind) {
+    fake.Write("dat/score.dat", ScoreFileOf("Al", 300));
+    NewGameSequence(g);  // reads the file: rows of 300
+    fake.screen.F(FrontControl::txtName).text = "Ann";
+    kind.start(g);
+  }
+};
+
+TEST(Practice, StartsPausedAndWaitsForThePlayer) {
+  for (const Kind& kind : kKinds) {
+    Started game(kind);
+    GameState& s = game.s;
+    FakeScreen& ui = game.fake.screen;
+    EXPECT_FALSE(ui.frontOpen) << kind.name;
+    EXPECT_EQ(s.Practice, kind.practice) << kind.name;
+    EXPECT_EQ(s.ClocksRunning, !kind.practice) << kind.name;
+    EXPECT_EQ(s.Paused, kind.practice) << kind.name;
+    for (Clock c : {Clock::timerYears, Clock::timerDepart, Clock::timerMotion})
+      EXPECT_EQ(ui.enabled[c], !kind.practice) << kind.name << " clock " << static_cast<int>(c);
+    EXPECT_EQ(ui.M(MainControl::imgPause).picture, game.g.Path(kind.practice ? "pic/pause1.gif" : "pic/pause0.gif"))
+        << kind.name;
+    EXPECT_EQ(ui.M(MainControl::lblName).text, "Ann") << kind.name;
+    EXPECT_EQ(game.fake.sound.Count("check"), 1) << kind.name;
+
+    // The pause button (or its key) starts the game's clocks, as it resumes any game.
+    if (kind.practice) {
+      PauseClick(game.g);
+      EXPECT_TRUE(s.ClocksRunning) << kind.name;
+      EXPECT_EQ(ui.enabled[Clock::timerDepart], true) << kind.name;
+      EXPECT_EQ(ui.periods[Clock::timerMotion], kMotionPeriodMs) << kind.name;
+    }
+  }
+}
+
+// While paused, only the practice game lets the palette choose, so only
+// there a click on the preview lays a piece (at its usual cost); switches
+// flip while paused in both.
+TEST(Practice, PaletteAndBuildingWorkWhilePausedOnlyInPractice) {
+  for (const Kind& kind : kKinds) {
+    Started game(kind);
+    Game& g = game.g;
+    GameState& s = game.s;
+    if (!kind.practice) PauseClick(g);
+    ASSERT_TRUE(s.Paused && !s.ClocksRunning) << kind.name;
+
+    PaletteClick(g, 26, 10);  // piece 1, top to bottom
+    EXPECT_EQ(s.SelectedPiece, kind.practice ? 1 : 0) << kind.name;
+    BoardPointerMoved(g, 100, 100);  // over junction (0, 0)
+    EXPECT_EQ(game.fake.screen.Visible(MainControl::picHilite, 0), kind.practice) << kind.name;
+    if (game.fake.screen.Visible(MainControl::picHilite, 0)) PreviewClick(g);
+    EXPECT_EQ(s.Grid.Rails[0][0][1], kind.practice) << kind.name;
+    EXPECT_EQ(s.Money, kind.practice ? 90 : 100) << kind.name;
+    EXPECT_EQ(game.fake.sound.Count("build"), kind.practice ? 1 : 0) << kind.name;
+
+    // A curve from the top meets the straight there: a switch at U.
+    s.Grid.Rails[0][0][1] = s.Grid.Rails[0][0][3] = true;
+    SetNewSwitches(s.Grid, 0, 0);
+    ASSERT_EQ(s.Grid.Switches[0][0][SideU], kSwitchLeft) << kind.name;
+    BoardClick(g, 90 + 90, 20);  // the U square of junction (0, 0)
+    EXPECT_EQ(s.Grid.Switches[0][0][SideU], kSwitchRight) << kind.name;
+  }
+}
+
+// At its end a practice game enters nothing: no place, no highlight, no
+// "chacha", and the score file is neither read (a file changed meanwhile
+// does not show) nor written. The end says it was practice.
+TEST(Practice, EndEntersNoScoreAndLeavesTheScoreFileAlone) {
+  for (const Kind& kind : kKinds) {
+    Started game(kind);
+    Game& g = game.g;
+    GameState& s = game.s;
+    FakeScreen& ui = game.fake.screen;
+    const std::string changed = ScoreFileOf("Zz", 50);
+    game.fake.Write("dat/score.dat", changed);
+    s.Score = 380;  // above every row of both files
+    EndGame(g);
+
+    EXPECT_EQ(s.GameMode, kGameOver) << kind.name;
+    EXPECT_TRUE(ui.Visible(FrontControl::imgGameOver, 0)) << kind.name;
+    EXPECT_EQ(s.Place, kind.practice ? 0 : 1) << kind.name;
+    EXPECT_EQ(game.fake.sound.Count("chacha"), kind.practice ? 0 : 1) << kind.name;
+    int highlighted = 0;
+    for (int r = 1; r <= kScoreRows; ++r)
+      if (ui.F(FrontControl::lblPlayer, r).backColour == colours::kBlack) highlighted = r;
+    EXPECT_EQ(highlighted, kind.practice ? 0 : 1) << kind.name;
+    // The table shown: practice, as read when the front screen last opened.
+    EXPECT_EQ(ui.Text(FrontControl::lblPlayer, 2), kind.practice ? "  Al" : "  Zz") << kind.name;
+    if (kind.practice) {
+      EXPECT_EQ(game.fake.Read("dat/score.dat"), changed) << kind.name;
+    } else {
+      ScoreRows rows{};
+      ASSERT_TRUE(ParseScoreFile(game.fake.Read("dat/score.dat"), rows)) << kind.name;
+      EXPECT_EQ(rows[1].name, "Ann") << kind.name;
+    }
+    const std::string cause = ui.Text(FrontControl::lblEndCause, 0);
+    EXPECT_EQ(cause.starts_with("A practice game, so no score was entered. "), kind.practice) << cause;
+  }
+}
+
+// A first-time player's menu points to Practice, which has the focus, until
+// a practice game starts; a game started with Play afterwards is a standard
+// one again.
+TEST(Practice, NewcomerIsPointedToPracticeUntilItStarts) {
+  FakeGame fake;
+  Game& g = fake.game;
+  FakeScreen& ui = fake.screen;
+  g.newcomer = true;
+  NewGameSequence(g);
+  EXPECT_TRUE(ui.Visible(FrontControl::lblNewcomer, 0));
+  EXPECT_TRUE(ui.Visible(FrontControl::cmdPractice, 0));
+  EXPECT_EQ(ui.focused, FrontControl::cmdPractice);
+  ScoreClick(g);  // the table view hides the line
+  EXPECT_FALSE(ui.Visible(FrontControl::lblNewcomer, 0));
+  EXPECT_FALSE(ui.Visible(FrontControl::cmdPractice, 0));
+  BackClick(g);
+  EXPECT_TRUE(ui.Visible(FrontControl::lblNewcomer, 0));
+
+  PracticeClick(g);
+  EXPECT_FALSE(g.newcomer);
+  EndGame(g);
+  EXPECT_EQ(ui.focused, std::nullopt);  // the game-over view's own first control
+  BackClick(g);
+  EXPECT_FALSE(ui.Visible(FrontControl::lblNewcomer, 0));
+  EXPECT_TRUE(ui.Visible(FrontControl::cmdPractice, 0));
+
+  PlayClick(g);
+  EXPECT_FALSE(g.state.Practice);
+  EXPECT_TRUE(g.state.ClocksRunning);
+  PaletteClick(g, 26, 10);
+  EXPECT_EQ(g.state.SelectedPiece, 1);
+}
+
+}  // namespace
