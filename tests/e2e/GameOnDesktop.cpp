@@ -74,8 +74,8 @@ void GameOnDesktop::SetUp() {
     std::fclose(opener);
     fs::permissions(folder() / "bin/xdg-open", fs::perms::owner_all);
   }
-  // A player who has started the game before, unless the test says not.
-  if (!NewPlayer()) WriteFile(folder() / "home/config/Tollivar/Tollivar.conf", "[General]\nstarted=true\n");
+  if (const std::string settings = PlayerSettings(); !settings.empty())
+    WriteFile(folder() / "home/config/Tollivar/Tollivar.conf", settings);
   program_ = PrepareProgram(folder());
   ASSERT_FALSE(HasFailure());
 
@@ -114,6 +114,10 @@ void GameOnDesktop::StartGame() {
                                            "PATH=" + (folder() / "bin").string() + ":" + SearchPath()}),
                           program_.parent_path(), folder() / "game.log"));
 
+  FindMainWindow();
+}
+
+void GameOnDesktop::FindMainWindow() {
   const auto m = SettledWindow(kMainClientSize);
   ASSERT_TRUE(m) << "the main window (client area 720 x 609) did not appear";
   main_ = m->area;
@@ -207,14 +211,14 @@ int GameOnDesktop::OtherWindows() {
   return n;
 }
 
-void GameOnDesktop::StartPlaying() {
+void GameOnDesktop::StartPlaying(QPoint button) {
   std::optional<XDesktop::Client> front = SettledWindow(kFrontSize);
   ASSERT_TRUE(front) << "the front screen (454 x 401) did not appear";
   // Play. Should the click still miss, because the window moved at that
   // very moment, Play is clicked again where the front screen now stands.
   const QRect firstArea = front->area;
   for (int attempt = 1; attempt <= 3 && front; ++attempt) {
-    ClickOnScreen(front->area.topLeft() + QPoint(32 + 40, 320 + 10));
+    ClickOnScreen(front->area.topLeft() + button);
     WaitFor([&] { return !ClientOfSize(kFrontSize); }, std::chrono::seconds(5));
     front = ClientOfSize(kFrontSize);
   }

@@ -30,6 +30,12 @@ constexpr QRgb kPreviewRailColour = PixelOf(colours::Veiled(colours::kLabelText)
 constexpr QSize kMainClientSize(720, 609);
 constexpr QSize kFrontSize(454, 401);
 
+// Places on the front screen.
+constexpr QPoint kPlayButton(32 + 40, 320 + 10);
+constexpr QPoint kPracticeButton(32 + 40, 344 + 10);
+constexpr QPoint kBackButton(184 + 40, 320 + 10);
+constexpr QRect kEndCause(6, 363, 442, 24);
+
 // Places in the main window's client area.
 constexpr QRect kBoard(0, 0, 720, 545);
 constexpr QRect kPalette(333, 552, 53, 53);
@@ -57,9 +63,10 @@ class GameOnDesktop : public ::testing::Test {
   // Makes the program to run in the test's folder and returns its
   // executable: by default a portable copy of the build's game.
   virtual std::filesystem::path PrepareProgram(const std::filesystem::path& folder);
-  // Whether the player starts the game for the first time (no settings
-  // file of the game in the home folder).
-  virtual bool NewPlayer() const { return false; }
+  // The game's settings file in the home folder as the test starts: by
+  // default a player who has started the game before; empty, none (a
+  // first start).
+  virtual std::string PlayerSettings() const { return "[General]\nstarted=true\n"; }
   // Starts the game (again) and waits for its main window to settle.
   void StartGame();
   // Waits until the game has ended by itself; returns how it ended, or an
@@ -115,9 +122,12 @@ class GameOnDesktop : public ::testing::Test {
   void ClickInMain(QPoint p) { desktop_.Click(main_.topLeft() + p); }
   void ClickOnScreen(QPoint p) { desktop_.Click(p); }
 
-  // Clicks Play on the front screen and waits until it has gone and the
-  // board has settled. Keeps the palette as it looks with no piece chosen.
-  void StartPlaying();
+  // Clicks Play (or another button of the menu, by its place on the front
+  // screen) and waits until the front screen has gone and the board has
+  // settled. Keeps the palette as it looks with no piece chosen.
+  void StartPlaying(QPoint button = kPlayButton);
+  // Finds the main window again after the game has built a new one.
+  void FindMainWindow();
   // Clicks the palette where it chooses `piece` and waits until the
   // palette shows a choice.
   void ChoosePiece(int piece);

@@ -88,6 +88,32 @@ TEST_F(Keys, KeysOfHiddenControlsDoNothing) {
   EXPECT_FALSE(state().ClocksRunning);
 }
 
+// Ctrl+Enter is Practice's, from the name box too; plain Enter presses the
+// button that has the focus, and Play from the name box.
+TEST_F(Keys, CtrlEnterPracticesAndEnterPressesTheFocusedButton) {
+  struct Case {
+    const char* focus;
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    bool practice;
+  };
+  const Case cases[] = {{"txtName", Qt::ControlModifier, Qt::Key_Return, true},
+                        {"txtName", Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Enter, true},
+                        {"cmdPractice", {}, Qt::Key_Return, true},
+                        {"cmdPlay", {}, Qt::Key_Return, false},
+                        {"txtName", {}, Qt::Key_Return, false}};
+  for (const Case& c : cases) {
+    StartGame();
+    Activate(front());
+    FrontChild(c.focus)->setFocus();
+    QTest::keyClick(front()->focusWidget(), c.key, c.modifiers);
+    QApplication::processEvents();
+    EXPECT_EQ(front(), nullptr) << c.focus;
+    EXPECT_EQ(state().Practice, c.practice) << c.focus << " " << c.modifiers;
+    EXPECT_EQ(state().ClocksRunning, !c.practice) << c.focus;
+  }
+}
+
 TEST_F(Keys, CtrlQEndsTheRunningGameWithItsScoreSavedThenLeaves) {
   QTest::mouseClick(FrontChild<QPushButton>("cmdPlay"), Qt::LeftButton);
   QApplication::processEvents();
@@ -110,6 +136,7 @@ TEST_F(Keys, TooltipsNameTheKeys) {
   const std::pair<QWidget*, const char*> cases[] = {{MainChild("imgPause"), "(P or Space)"},
                                                     {MainChild("imgSound"), "(M)"},
                                                     {FrontChild("cmdPlay"), "(Enter)"},
+                                                    {FrontChild("cmdPractice"), "(Ctrl+Enter)"},
                                                     {FrontChild("cmdAbout"), "(F1)"},
                                                     {FrontChild("cmdExit"), "(Ctrl+Q)"}};
   for (const auto& [control, key] : cases) {
