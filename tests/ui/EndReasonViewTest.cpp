@@ -60,6 +60,8 @@ TEST_F(EndReasonView, TheGameOverViewSaysWhyTheGameEndedAndTheMenuDoesNot) {
   EXPECT_TRUE(Fits(cause, "A runaway train that blew up near the junction in column 2, row 3 took the last of your "
                           "money."));
   EXPECT_TRUE(Fits(cause, "A crash into a wreck near the junction in column 2, row 3 took the last of your money."));
+  EXPECT_TRUE(Fits(cause, "A practice game, so no score was entered. A runaway train that blew up near the junction "
+                          "in column 2, row 3 took the last of your money."));
   EXPECT_TRUE(Fits(figures, "1234 trains delivered, 1234 wrong arrivals, 1234 collisions, 1234 years played."));
 
   QTest::mouseClick(FrontChild<QPushButton>("cmdBack"), Qt::LeftButton);
