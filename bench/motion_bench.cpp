@@ -51,6 +51,7 @@ class NullScreen : public Screen {
   void CreateElement(FrontControl, int) override {}
   void FocusFirst() override {}
   void Focus(FrontControl) override {}
+  void SetAccessibleName(FrontControl, int, std::string_view) override {}
   bool OpenUrl(const std::string&) override { return true; }
   void EndProgram() override {}
   void Notice(std::string_view) override {}

@@ -18,6 +18,9 @@ constexpr Rgb kLabelText{229, 218, 161};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kImpossibleTile{18, 97, 62};
+// The keyboard's junction cursor: at least 3:1 against the board and the
+// rails alike.
+constexpr Rgb kCursorRing{0, 0, 0};
 // The preview of a piece not yet bought shows the junction's look under
 // white at this opacity (of 255), so it is told from laid track.
 constexpr int kPreviewVeilAlpha = 96;
@@ -128,6 +131,9 @@ class Screen {
   virtual void FocusFirst() = 0;
   // Gives keyboard focus to one control.
   virtual void Focus(FrontControl c) = 0;
+  // What a screen reader says for a control, where its own text or picture
+  // does not say it.
+  virtual void SetAccessibleName(FrontControl c, int index, std::string_view name) = 0;
 
   // Opens a document or address in the desktop's browser; false when the
   // desktop reports that it cannot (it may also fail later, unseen).

@@ -43,8 +43,13 @@ std::string Count(int32_t n, const char* one, const char* many) {
 EndReason DescribeEnd(const GameState& s) {
   const GameRecord& r = s.Record;
   const std::string practice = s.Practice ? "A practice game, so no score was entered. " : "";
+  const std::string score = "Your score: " + std::to_string(s.Score);
+  std::string result = s.Practice       ? score + " in a practice game, not entered in the best scores."
+                       : s.Place >= 1 ? score + ", place " + std::to_string(s.Place) + " of the best ten."
+                                      : score + ", not among the best ten.";
   return {practice + Cause(s), Count(r.rightArrivals, "train delivered", "trains delivered") + ", " +
                         Count(r.wrongArrivals, "wrong arrival", "wrong arrivals") + ", " +
                         Count(r.collisions, "collision", "collisions") + ", " +
-                        Count(r.monthsPlayed / 12, "year played", "years played") + "."};
+                        Count(r.monthsPlayed / 12, "year played", "years played") + ".",
+          result};
 }

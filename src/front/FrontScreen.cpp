@@ -52,9 +52,13 @@ void OpenFrontScreen(Game& g) {
     ui.SetText(FrontControl::lblEndCause, 0, why.cause);
     ui.SetText(FrontControl::lblEndFigures, 0, why.figures);
     ShowEndReason(ui, true);
+    ui.SetAccessibleName(FrontControl::imgGameOver, 0, "Game over. " + why.result);
   }
   ui.ShowFrontScreen();
-  if (g.state.GameMode != kGameOver && g.newcomer)
+  // The game-over banner first: a screen reader starts with the score.
+  if (g.state.GameMode == kGameOver)
+    ui.Focus(FrontControl::imgGameOver);
+  else if (g.newcomer)
     ui.Focus(FrontControl::cmdPractice);
   else
     ui.FocusFirst();

@@ -38,7 +38,10 @@ void NameFrontScreenControls(FrontWindow& window) {
   window.setAccessibleDescription("Your name, the best scores, and the way into the game");
 }
 
-void NameElement(QWidget* element, MainControl array, int) { Apply(element, RowOf(array)); }
+void NameElement(QWidget* element, MainControl array, int index) {
+  Apply(element, RowOf(array));
+  if (element && array == MainControl::lblTown) element->setToolTip(TownToolTip(index));
+}
 
 void NameElement(QWidget* element, FrontControl array, int index) {
   const FrontRow& row = RowOf(array);

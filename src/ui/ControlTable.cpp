@@ -17,7 +17,8 @@ constexpr MainRow kMainWindow[] = {
     {.id = MainControl::picGround, .objectName = "picGround", .place = {0, 0, 720, 545}, .kind = Surface,
      .accessibleName = "Board",
      .description = "The junctions between the towns. Click a junction to lay the chosen rail piece there, "
-                    "or a switch square to flip its switch."},
+                    "or a switch square to flip its switch. The arrow keys move the junction cursor, Enter "
+                    "lays the chosen piece there and Shift with an arrow key flips the switch on that side."},
     {.id = MainControl::imgTrain, .objectName = "imgTrain", .place = {8, 8, kTrainPictureSize, kTrainPictureSize},
      .kind = Image,
      .accessibleName = "Train", .description = "A train on the board", .templateIndex = 100, .hidden = true,
@@ -27,7 +28,7 @@ constexpr MainRow kMainWindow[] = {
      .templateIndex = 0, .hidden = true, .layer = Layer::Board},
     {.id = MainControl::lblDepart, .objectName = "lblDepart", .place = {200, 472, 90, 17}, .kind = Label,
      .text = "--", .align = kCentre,
-     .tooltip = "Countdown to the next departure. Click to hold the train back for 10 money.",
+     .tooltip = "Countdown to the next departure. Click to hold the train back for 10 money.", .key = Qt::Key_D,
      .layer = Layer::Board},
     {.id = MainControl::lblTown, .objectName = "lblTown", .place = {200, 456, 90, 17}, .kind = Label,
      .text = "Town", .align = kCentre, .tooltip = "A town. Click to make it the next departure; that costs nothing.",
@@ -66,11 +67,14 @@ constexpr MainRow kMainWindow[] = {
      .align = Qt::AlignRight, .description = "The month and year of the game"},
     // The quick buttons.
     {.id = MainControl::cmdCheatAddTown, .objectName = "cmdCheatAddTown", .place = {616, 570, 65, 15},
-     .kind = Button, .text = "Add Town", .accessibleName = "Add Town", .tooltip = "Opens a new town, for 400 money"},
+     .kind = Button, .text = "Add Town", .accessibleName = "Add Town", .tooltip = "Opens a new town, for 400 money",
+     .key = Qt::Key_A},
     {.id = MainControl::cmdCheatTimeFaster, .objectName = "cmdCheatTimeFaster", .place = {688, 552, 25, 15},
-     .kind = Button, .text = "+", .accessibleName = "Faster", .tooltip = "Trains run twice as fast, for 400 money"},
+     .kind = Button, .text = "+", .accessibleName = "Faster", .tooltip = "Trains run twice as fast, for 400 money",
+     .key = Qt::Key_Plus},
     {.id = MainControl::cmdCheatTimeSlower, .objectName = "cmdCheatTimeSlower", .place = {688, 570, 25, 15},
-     .kind = Button, .text = "-", .accessibleName = "Slower", .tooltip = "Trains run half as fast, for 400 money"},
+     .kind = Button, .text = "-", .accessibleName = "Slower", .tooltip = "Trains run half as fast, for 400 money",
+     .key = Qt::Key_Minus},
 };
 
 // The template label of score column `i`: the rules place row r from it.
@@ -135,6 +139,31 @@ constexpr const char* kPieceNames[] = {
     "Curve, bottom to left",
 };
 
+using enum BoardAction;
+constexpr BoardKey kBoardKeys[] = {
+    {Qt::Key_Up, MoveCursor, SideU},
+    {Qt::Key_Right, MoveCursor, SideR},
+    {Qt::Key_Down, MoveCursor, SideD},
+    {Qt::Key_Left, MoveCursor, SideL},
+    {Qt::SHIFT | Qt::Key_Up, FlipSwitch, SideU},
+    {Qt::SHIFT | Qt::Key_Right, FlipSwitch, SideR},
+    {Qt::SHIFT | Qt::Key_Down, FlipSwitch, SideD},
+    {Qt::SHIFT | Qt::Key_Left, FlipSwitch, SideL},
+    {Qt::Key_Return, LayPiece, 0},
+    {Qt::Key_1, ChoosePiece, 1},
+    {Qt::Key_2, ChoosePiece, 2},
+    {Qt::Key_3, ChoosePiece, 3},
+    {Qt::Key_4, ChoosePiece, 4},
+    {Qt::Key_5, ChoosePiece, 5},
+    {Qt::Key_6, ChoosePiece, 6},
+    {Qt::CTRL | Qt::Key_1, TownDeparts, 1},
+    {Qt::CTRL | Qt::Key_2, TownDeparts, 2},
+    {Qt::CTRL | Qt::Key_3, TownDeparts, 3},
+    {Qt::CTRL | Qt::Key_4, TownDeparts, 4},
+    {Qt::CTRL | Qt::Key_5, TownDeparts, 5},
+    {Qt::CTRL | Qt::Key_6, TownDeparts, 6},
+};
+
 template <typename Row, typename Id>
 const Row& Find(std::span<const Row> table, Id id) {
   for (const Row& row : table)
@@ -158,18 +187,37 @@ QString KeyName(QKeyCombination key) {
   return name;
 }
 
+std::span<const BoardKey> BoardKeys() { return kBoardKeys; }
+
+QKeyCombination BoardKeyFor(BoardAction action, int value) {
+  for (const BoardKey& k : kBoardKeys)
+    if (k.action == action && k.value == value) return k.key;
+  return kNoKey;
+}
+
+QString PieceName(int piece) { return piece >= 1 && piece <= 6 ? QString::fromUtf8(kPieceNames[piece]) : QString(); }
+
 QString PaletteToolTip(int piece) {
   if (piece < 1 || piece > 6) return {};
-  return QString("%1. Click it, then a junction to lay it there for %2 money.")
-      .arg(QString::fromUtf8(kPieceNames[piece]))
-      .arg(kPieceCost);
+  return QString("%1. Click it, then a junction to lay it there for %2 money. (%3)")
+      .arg(PieceName(piece))
+      .arg(kPieceCost)
+      .arg(KeyName(BoardKeyFor(BoardAction::ChoosePiece, piece)));
+}
+
+QString TownToolTip(int slot) {
+  const QKeyCombination key = BoardKeyFor(BoardAction::TownDeparts, slot);
+  const QString tip = QString::fromUtf8(RowOf(MainControl::lblTown).tooltip);
+  return key == kNoKey ? tip : QString("%1 (%2)").arg(tip, KeyName(key));
 }
 
 QString QuickButtonToolTip(const MainRow& row, bool enabled, int money) {
-  const QString tip = ToolTipOf(row);
-  if (enabled) return tip;
-  return QString("%1. It can be bought with %2 money or more; you have %3.")
-      .arg(tip)
-      .arg(kQuickButtonPrice)
-      .arg(money);
+  if (enabled) return ToolTipOf(row);
+  // What it waits for, then its key.
+  QString tip = QString("%1. It can be bought with %2 money or more; you have %3.")
+                    .arg(QString::fromUtf8(row.tooltip))
+                    .arg(kQuickButtonPrice)
+                    .arg(money);
+  if (row.key != kNoKey) tip += " (" + KeyName(row.key) + ")";
+  return tip;
 }

@@ -81,6 +81,30 @@ QString ToolTipOf(const ControlRow<Id>& row) {
   return tip;
 }
 
+// Keys of the board that act beyond pressing one control of their own: the
+// junction cursor and what lies under it, and keys that stand for one part
+// of a control (a palette piece, a town's name). Each does what the mouse
+// does there, with the same costs, refusals, messages and sounds.
+enum class BoardAction {
+  MoveCursor,   // the junction cursor one junction towards side `value`
+  FlipSwitch,   // the switch on side `value` of the cursor's junction, as a click on its square
+  LayPiece,     // the chosen piece at the cursor's junction, as a click on the preview there
+  ChoosePiece,  // palette piece `value`, as a click on it
+  TownDeparts,  // the town in slot `value` departs next, as a click on its name
+};
+struct BoardKey {
+  QKeyCombination key;
+  BoardAction action;
+  int value;  // a side (1 up, 2 right, 3 down, 4 left), a piece or a town slot
+};
+std::span<const BoardKey> BoardKeys();
+// The key of an action on a value, or kNoKey.
+QKeyCombination BoardKeyFor(BoardAction action, int value);
+
+// A rail piece 1..6 in words ("Straight rail, top to bottom").
+QString PieceName(int piece);
+// The tooltip of a town's name in slot 1..6, with its key.
+QString TownToolTip(int slot);
 // The tooltip of palette piece 1..6 (as the palette's zones number them),
 // where the pointer rests on it.
 QString PaletteToolTip(int piece);

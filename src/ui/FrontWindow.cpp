@@ -54,8 +54,13 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
 }
 
 QWidget* FrontWindow::MakeControl(const FrontRow& row) {
-  if (row.id == FrontControl::imgGameOver)
-    return MakeRowControl(this, row, SpriteStore::Instance().GameOverBanner(scale_));
+  if (row.id == FrontControl::imgGameOver) {
+    QWidget* banner = MakeRowControl(this, row, SpriteStore::Instance().GameOverBanner(scale_));
+    // It takes the focus at a game's end, so a screen reader starts there
+    // (its name then gives the score); the keys leave it for Back.
+    banner->setFocusPolicy(Qt::TabFocus);
+    return banner;
+  }
   if (row.kind != ControlKind::NameBox) return MakeRowControl(this, row);
   name_ = new QLineEdit(this);
   name_->setObjectName(row.objectName);

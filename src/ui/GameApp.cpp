@@ -8,6 +8,7 @@
 #include "flow/Flow.h"
 #include "front/DataFile.h"
 #include "sound/SoundEffects.h"
+#include "ui/AccessibleControls.h"
 #include "ui/LogCategories.h"
 #include "ui/PictureScale.h"
 
@@ -26,6 +27,7 @@ constexpr int kPictureCacheKilobytes = 1024;
 GameApp::GameApp(std::string programFolder, std::string playerFolder, const QString& settingsFile)
     : settings_(std::make_unique<PlayerSettings>(settingsFile)) {
   ConnectDeveloperLog();
+  InstallAccessibleControls();
   game_.newcomer = settings_->FirstStart();
   const int scale = PictureScaleFor(qApp->devicePixelRatio());
   QPixmapCache::setCacheLimit(kPictureCacheKilobytes * scale * scale);

@@ -4,12 +4,19 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "core/BoardGeometry.h"
 #include "flow/FrontButtons.h"
+#include "track/Building.h"
+#include "track/Junctions.h"
+#include "track/Switches.h"
 #include "ui/Controls.h"
 #include "ui/FrontWindow.h"
 #include "ui/MainWindow.h"
 
 namespace {
+
+// A point inside each palette piece 1..6, in the palette's pixels.
+constexpr QPoint kPaletteSpots[] = {{0, 0}, {26, 10}, {26, 26}, {10, 45}, {45, 45}, {10, 10}, {45, 10}};
 
 // What a click on `control` does, if the player could click it now.
 void Press(QWidget* control) {
@@ -57,8 +64,69 @@ void AddKeys(Window& window, std::span<const ControlRow<Id>> table, Game& game) 
   OnKey(window, QKeySequence(kQuitKey), [&game] { QuitGame(game); });
 }
 
+bool GameOnBoard(const GameState& s) { return !s.GameEnded && (s.ClocksRunning || s.Paused); }
+
+// The pointer's way to the cursor's junction, as the mouse would go there:
+// the preview follows.
+void PointAtCursor(MainWindow& w, Game& g) {
+  const BoardPoint o = JunctionOrigin(w.Cursor().cell());
+  BoardPointerMoved(g, o.x + kJunctionSize / 2, o.y + kJunctionSize / 2);
+}
+
+void ActOnBoard(MainWindow& w, Game& g, BoardAction action, int value) {
+  if (action == BoardAction::LayPiece && w.takesEnter && w.takesEnter()) return;
+  if (!GameOnBoard(g.state)) return;
+  JunctionCursor& cursor = w.Cursor();
+  switch (action) {
+    case BoardAction::MoveCursor:
+      if (cursor.shown()) cursor.Step(value);
+      else cursor.Show();
+      PointAtCursor(w, g);
+      break;
+    case BoardAction::FlipSwitch: {
+      cursor.Show();
+      const Cell c = cursor.cell();
+      const BoardPoint o = JunctionOrigin(c);
+      const SwitchSquare& square = kSwitchSquares[value];
+      ToggleSwitch(g, c.column, c.row, o.x + square.left + kSwitchSquareSize / 2,
+                   o.y + square.top + kSwitchSquareSize / 2);
+      break;
+    }
+    case BoardAction::LayPiece:
+      // Where the preview shows, a click on it lays the piece into the
+      // junction last pointed at: the cursor's, once a key moved it.
+      if (QWidget* preview = w.Control(MainControl::picHilite, 0); preview && preview->isVisible())
+        PreviewClick(g);
+      break;
+    case BoardAction::ChoosePiece: {
+      QWidget* palette = w.Control(MainControl::picAddRails, 0);
+      if (!palette || !palette->isVisible()) return;
+      // The pointer leaves the board for the palette and comes back.
+      WindowPointerMoved(g);
+      PaletteClick(g, kPaletteSpots[value].x(), kPaletteSpots[value].y());
+      cursor.Show();
+      PointAtCursor(w, g);
+      break;
+    }
+    case BoardAction::TownDeparts: Press(w.Control(MainControl::lblTown, value)); break;
+  }
+  w.UpdateBoardName();
+}
+
 }  // namespace
 
-void AddMainWindowKeys(MainWindow& window, Game& game) { AddKeys(window, MainWindowTable(), game); }
+void AddMainWindowKeys(MainWindow& window, Game& game) {
+  AddKeys(window, MainWindowTable(), game);
+  MainWindow* w = &window;
+  for (const BoardKey& k : BoardKeys()) {
+    const BoardAction action = k.action;
+    const int value = k.value;
+    for (QKeyCombination key : {k.key, k.key.key() == Qt::Key_Return
+                                           ? QKeyCombination(k.key.keyboardModifiers(), Qt::Key_Enter)
+                                           : kNoKey})
+      if (key != kNoKey)
+        OnKey(window, QKeySequence(key), [w, &game, action, value] { ActOnBoard(*w, game, action, value); });
+  }
+}
 
 void AddFrontScreenKeys(FrontWindow& window, Game& game) { AddKeys(window, FrontScreenTable(), game); }

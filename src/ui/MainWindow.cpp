@@ -11,6 +11,7 @@
 #include "towns/Departures.h"
 #include "towns/Towns.h"
 #include "track/Building.h"
+#include "track/JunctionText.h"
 #include "track/Switches.h"
 #include "ui/AccessibleNames.h"
 #include "ui/PictureScale.h"
@@ -97,7 +98,15 @@ void MainWindow::Build() {
   // The board surface starts in the label background; the new game fills it.
   board_->setMouseTracking(true);
   board_->onRelease = [this](QPoint p) { BoardClick(game_, p.x(), p.y()); };
-  board_->onMove = [this](QPoint p) { BoardPointerMoved(game_, p.x(), p.y()); };
+  board_->onMove = [this](QPoint p) {
+    cursor_->Hide();
+    BoardPointerMoved(game_, p.x(), p.y());
+  };
+  // The board holds the keyboard focus: its keys move the junction cursor,
+  // and screen readers follow the cursor through the board's name.
+  board_->setFocusPolicy(Qt::StrongFocus);
+  board_->setFocus();
+  cursor_ = std::make_unique<JunctionCursor>(board_);
 
   // Trains and crash sites let every click through to the board beneath.
   // They stay enabled: Qt paints a disabled label's picture greyed out.
@@ -114,6 +123,7 @@ void MainWindow::Build() {
   // onto the board.
   hilite_->veil = QColor(255, 255, 255, colours::kPreviewVeilAlpha);
   hilite_->onMove = [this](QPoint p) {
+    cursor_->Hide();
     const QPoint onBoard = hilite_->pos() + p;
     BoardPointerMoved(game_, onBoard.x(), onBoard.y());
   };
@@ -160,6 +170,12 @@ void MainWindow::ConnectClicks() {
   }
 }
 
+void MainWindow::UpdateBoardName() {
+  const Cell c = cursor_->cell();
+  const QString name = QString::fromStdString(DescribeJunction(game_.state.Grid, c.column, c.row));
+  if (board_->accessibleName() != name) board_->setAccessibleName(name);
+}
+
 QWidget* MainWindow::Control(MainControl c, int index) const {
   if (auto it = elements_.find({c, index}); it != elements_.end()) return it->second;
   if (auto it = controls_.find(c); it != controls_.end() && index == 0) return it->second;
@@ -181,6 +197,7 @@ void MainWindow::CreateElement(MainControl array, int index) {
   NameElement(e, array, index);
   elements_[{array, index}] = e;
   hilite_->raise();  // the preview lies above every picture and label of the board
+  cursor_->ring()->raise();  // and the cursor above the preview
 }
 
 void MainWindow::DestroyElement(MainControl array, int index) {

@@ -7,9 +7,11 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "core/Game.h"
 #include "ui/Controls.h"
+#include "ui/JunctionCursor.h"
 #include "ui/MotionPacing.h"
 
 class MainWindow : public QWidget {
@@ -56,6 +58,15 @@ class MainWindow : public QWidget {
   // Called whenever the window has been placed or moved on the desktop.
   std::function<void()> onPlaced;
 
+  // The keyboard's junction cursor on the board.
+  JunctionCursor& Cursor() { return *cursor_; }
+  // Enter goes here first, while it returns true (a practice note that
+  // Enter closes); the board's Enter lays a piece otherwise.
+  std::function<bool()> takesEnter;
+  // The board tells screen readers where the cursor is and what that
+  // junction holds; called when either may have changed.
+  void UpdateBoardName();
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -85,6 +96,7 @@ class MainWindow : public QWidget {
   ImageSurface* board_ = nullptr;
   ImageSurface* hilite_ = nullptr;
   ImageSurface* palette_ = nullptr;
+  std::unique_ptr<JunctionCursor> cursor_;
   std::map<MainControl, QWidget*> controls_;
   std::map<std::pair<MainControl, int>, ClickLabel*> elements_;
   ClockState clocks_[3];

@@ -146,12 +146,12 @@ class HintNote : public QWidget {
 PracticeHints::PracticeHints(MainWindow& window, Game& game, PlayerSettings& settings)
     : QObject(&window), window_(window), game_(game), settings_(settings) {
   read_ = std::clamp(settings_.PracticeHintsRead(), 0, kCount);
-  for (QShortcut** key : {&enter_, &keypadEnter_}) {
-    *key = new QShortcut(QKeySequence(key == &enter_ ? Qt::Key_Return : Qt::Key_Enter), &window_);
-    (*key)->setContext(Qt::WindowShortcut);
-    (*key)->setEnabled(false);
-    connect(*key, &QShortcut::activated, this, [this] { Dismiss(); });
-  }
+  // Enter closes the note shown before it does anything on the board.
+  window_.takesEnter = [self = QPointer<PracticeHints>(this)] {
+    if (!self || !self->note_) return false;
+    self->Dismiss();
+    return true;
+  };
   connect(&follow_, &QTimer::timeout, this, [this] { Follow(); });
   if (read_ < kCount) {
     follow_.start(kFollowMs);
@@ -210,8 +210,6 @@ void PracticeHints::Follow() {
     if (note_) note_->deleteLater();
     note_ = nullptr;
     follow_.stop();
-    enter_->setEnabled(false);
-    keypadEnter_->setEnabled(false);
     return;
   }
   const int due = read_ + 1;
@@ -233,8 +231,6 @@ void PracticeHints::Show(int hint, QRect target) {
   shownTarget_ = target;
   note_->raise();
   note_->show();
-  enter_->setEnabled(true);
-  keypadEnter_->setEnabled(true);
 }
 
 void PracticeHints::Dismiss() {
@@ -242,8 +238,6 @@ void PracticeHints::Dismiss() {
   note_->hide();
   note_->deleteLater();
   note_ = nullptr;
-  enter_->setEnabled(false);
-  keypadEnter_->setEnabled(false);
   read_ = std::max(read_, showing_);
   showing_ = 0;
   settings_.SetPracticeHintsRead(read_);

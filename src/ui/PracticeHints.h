@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
-#include <QShortcut>
 #include <QTimer>
 
 #include "core/Game.h"
@@ -51,7 +50,5 @@ class PracticeHints : public QObject {
   int showing_ = 0;
   QRect shownTarget_;
   QPointer<HintNote> note_;
-  QShortcut* enter_ = nullptr;
-  QShortcut* keypadEnter_ = nullptr;
   QTimer follow_;
 };

@@ -179,6 +179,10 @@ bool QtScreen::LoadPicture(Surface s, const std::string& path) {
 
 void QtScreen::Refresh(Surface s) {
   if (QWidget* w = SurfaceWidget(s)) w->update();
+  // The board is painted afresh after a junction changed (or a new game):
+  // its name tells what the cursor's junction now holds.
+  if (s == Surface::picGround)
+    if (MainWindow* m = MainOpen()) m->UpdateBoardName();
 }
 
 void QtScreen::SetClockPeriod(Clock c, int ms) {
@@ -327,6 +331,11 @@ void QtScreen::CreateElement(FrontControl array, int index) {
 
 void QtScreen::FocusFirst() {
   if (front_) front_->FocusFirst();
+}
+
+void QtScreen::SetAccessibleName(FrontControl c, int index, std::string_view name) {
+  if (!front_) return;
+  if (QWidget* w = front_->Control(c, index)) w->setAccessibleName(Q(name));
 }
 
 void QtScreen::Focus(FrontControl c) {

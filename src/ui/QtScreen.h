@@ -60,6 +60,7 @@ class QtScreen : public Screen {
   void CreateElement(FrontControl array, int index) override;
   void FocusFirst() override;
   void Focus(FrontControl c) override;
+  void SetAccessibleName(FrontControl c, int index, std::string_view name) override;
 
   bool OpenUrl(const std::string& url) override;
   void EndProgram() override;

@@ -127,6 +127,9 @@ TEST(Practice, EndEntersNoScoreAndLeavesTheScoreFileAlone) {
       ASSERT_TRUE(ParseScoreFile(game.fake.Read("dat/score.dat"), rows)) << kind.name;
       EXPECT_EQ(rows[1].name, "Ann") << kind.name;
     }
+    EXPECT_EQ(ui.F(FrontControl::imgGameOver).accessibleName,
+              kind.practice ? "Game over. Your score: 380 in a practice game, not entered in the best scores."
+                            : "Game over. Your score: 380, place 1 of the best ten.");
     const std::string cause = ui.Text(FrontControl::lblEndCause, 0);
     EXPECT_EQ(cause.starts_with("A practice game, so no score was entered. "), kind.practice) << cause;
   }
@@ -153,7 +156,7 @@ TEST(Practice, NewcomerIsPointedToPracticeUntilItStarts) {
   PracticeClick(g);
   EXPECT_FALSE(g.newcomer);
   EndGame(g);
-  EXPECT_EQ(ui.focused, std::nullopt);  // the game-over view's own first control
+  EXPECT_EQ(ui.focused, FrontControl::imgGameOver);  // the game-over view's own first control
   BackClick(g);
   EXPECT_FALSE(ui.Visible(FrontControl::lblNewcomer, 0));
   EXPECT_TRUE(ui.Visible(FrontControl::cmdPractice, 0));

@@ -25,6 +25,7 @@ struct FakeControl {
   int left = 0, top = 0;
   std::string toolTip;
   std::string picture;
+  std::string accessibleName;
 };
 
 struct FakeCopy {
@@ -159,6 +160,9 @@ class FakeScreen : public Screen {
   // The control given the focus by name; empty after FocusFirst.
   std::optional<FrontControl> focused;
   void Focus(FrontControl c) override { focused = c; }
+  void SetAccessibleName(FrontControl c, int i, std::string_view name) override {
+    F(c, i).accessibleName = std::string(name);
+  }
   bool opensUrls = true;  // whether the desktop can open an address
   bool OpenUrl(const std::string& url) override {
     urls.push_back(url);

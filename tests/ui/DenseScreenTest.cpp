@@ -9,6 +9,7 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "CursorLook.h"
 #include "PreviewLook.h"
 #include "UiFixture.h"
 #include "art/Art.h"
@@ -223,5 +224,19 @@ TEST_F(DenseScreen, ClicksLandOnTheSameJunctionsAndControls) {
 }
 
 TEST_F(DenseScreen, PreviewLighterThanLaidTrack) { ExpectPreviewLighterThanLaidTrack(game(), main()); }
+
+// The keyboard's cursor ring, drawn for the density: solid and as wide as
+// at 1x times the density.
+TEST_F(DenseScreen, CursorRingIsCrisp) {
+  StartClocks(game());
+  app->screen().CloseFrontScreen();
+  main()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main()));
+  QTest::keyClick(main(), Qt::Key_Up);
+  QTest::keyClick(main(), Qt::Key_Up);
+  const QImage shot = main()->grab().toImage();
+  ASSERT_EQ(shot.devicePixelRatio(), qApp->devicePixelRatio());
+  ExpectCursorRing(shot, QRect(270, 0, kJunctionSize, kJunctionSize));
+}
 
 }  // namespace

@@ -37,6 +37,7 @@ TEST(Guide, TableOfKeysIsTheProgramsKeys) {
   std::set<std::string> program;
   AddKeys(MainWindowTable(), program);
   AddKeys(FrontScreenTable(), program);
+  for (const BoardKey& k : BoardKeys()) program.insert(KeyName(k.key).toStdString());
   program.insert(KeyName(kQuitKey).toStdString());
   // The table also names the buttons a key presses; those are not keys.
   std::set<std::string> guide = KeysInTheGuide(ReadFile(std::string(TOLLIVAR_BIN_DIR) + "/doc/index.html"));

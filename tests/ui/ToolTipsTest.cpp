@@ -52,10 +52,10 @@ TEST_F(ToolTips, QuickButtonsSayWhatTheyCostAlsoWhileTheyWait) {
   ASSERT_NE(addTown, nullptr);
   ASSERT_FALSE(addTown->isEnabled()) << "a game starts with 100 money";
   EXPECT_EQ(ToolTipAt(addTown, {5, 5}),
-            "Opens a new town, for 400 money. It can be bought with 400 money or more; you have 100.");
+            "Opens a new town, for 400 money. It can be bought with 400 money or more; you have 100. (A)");
   AddMoney(game(), 350);
   ASSERT_TRUE(addTown->isEnabled());
-  EXPECT_EQ(ToolTipAt(addTown, {5, 5}), "Opens a new town, for 400 money");
+  EXPECT_EQ(ToolTipAt(addTown, {5, 5}), "Opens a new town, for 400 money (A)");
   for (const char* name : {"cmdCheatTimeFaster", "cmdCheatTimeSlower"}) {
     QWidget* quick = MainChild(name);
     ASSERT_NE(quick, nullptr);

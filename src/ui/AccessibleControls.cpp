@@ -1,0 +1,138 @@
+#include "ui/AccessibleControls.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+#include <array>
+
+#include "track/Building.h"
+#include "ui/ControlTable.h"
+#include "ui/Controls.h"
+
+namespace {
+
+// Where each palette piece 1..6 lies on the palette, and a point inside it.
+constexpr QRect kPieceAreas[] = {{},           {20, 0, 14, 20}, {0, 20, 53, 14}, {0, 34, 20, 19},
+                                 {34, 34, 19, 19}, {0, 0, 20, 20}, {34, 0, 19, 20}};
+
+// A click label: a button while it acts on a click, with the label's text
+// as its name where the table gives it none.
+class AccessibleClickLabel : public QAccessibleWidget {
+ public:
+  explicit AccessibleClickLabel(ClickLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QAccessible::Role role() const override {
+    return Label()->onClick ? QAccessible::Button : Label()->pixmap().isNull() ? QAccessible::StaticText
+                                                                                : QAccessible::Graphic;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && Label()->accessibleName().isEmpty()) return Label()->text();
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    return Label()->onClick ? QStringList{pressAction()} : QStringList{};
+  }
+  void doAction(const QString& action) override {
+    ClickLabel* l = Label();
+    if (action == pressAction() && l->onClick && l->isVisible() && l->isEnabled()) l->onClick();
+  }
+
+ private:
+  ClickLabel* Label() const { return static_cast<ClickLabel*>(widget()); }
+};
+
+// One piece of the palette: no widget of its own.
+class AccessiblePiece : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  AccessiblePiece(ImageSurface* palette, int piece) : palette_(palette), piece_(piece) {}
+
+  bool isValid() const override { return palette_; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    return palette_ ? palette_->window()->windowHandle() : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(palette_.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return PieceName(piece_);
+    if (t == QAccessible::Description) return PaletteToolTip(piece_);
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!palette_) return {};
+    const QRect area = kPieceAreas[piece_];
+    return QRect(palette_->mapToGlobal(area.topLeft()), area.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::Button; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = !palette_ || !palette_->isVisible();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action != pressAction() || !palette_ || !palette_->isVisible() || !palette_->onRelease) return;
+    palette_->onRelease(kPieceAreas[piece_].center());
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action != pressAction()) return {};
+    return {KeyName(BoardKeyFor(BoardAction::ChoosePiece, piece_))};
+  }
+
+ private:
+  QPointer<ImageSurface> palette_;
+  int piece_;
+};
+
+// The palette: six pieces.
+class AccessiblePalette : public QAccessibleWidget {
+ public:
+  explicit AccessiblePalette(ImageSurface* palette) : QAccessibleWidget(palette, QAccessible::Grouping) {
+    for (int p = 1; p <= 6; ++p) ids_[p - 1] = QAccessible::registerAccessibleInterface(new AccessiblePiece(palette, p));
+  }
+  ~AccessiblePalette() override {
+    for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+  }
+  int childCount() const override { return 6; }
+  QAccessibleInterface* child(int index) const override {
+    return index >= 0 && index < 6 ? QAccessible::accessibleInterface(ids_[index]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int i = 0; i < 6; ++i)
+      if (QAccessible::accessibleInterface(ids_[i]) == child) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+    if (!widget()->rect().contains(p)) return nullptr;
+    return child(PaletteZonePiece(p.x(), p.y()) - 1);
+  }
+
+ private:
+  std::array<QAccessible::Id, 6> ids_{};
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* label = dynamic_cast<ClickLabel*>(object)) return new AccessibleClickLabel(label);
+  if (auto* surface = dynamic_cast<ImageSurface*>(object); surface && surface->objectName() == "picAddRails")
+    return new AccessiblePalette(surface);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleControls() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(Factory);
+}
