@@ -223,6 +223,11 @@ void GameOnDesktop::StartPlaying(QPoint button) {
     front = ClientOfSize(kFrontSize);
   }
   ASSERT_FALSE(front) << "the front screen stayed after Play";
+  WaitForBoard(firstArea);
+}
+
+void GameOnDesktop::WaitForBoard(QRect frontArea) {
+  const QRect firstArea = frontArea;
   // The board below shows once the main window has repainted what the
   // front screen covered: plain board round the middle at the start of a
   // game. Until then the screen may still hold the front screen's pixels.

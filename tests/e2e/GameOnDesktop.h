@@ -78,7 +78,9 @@ class GameOnDesktop : public ::testing::Test {
   const std::filesystem::path& folder() const { return folder_.path(); }
 
   // Keys, sent where the window manager has put the focus.
-  void PressKey(const std::string& keysym, bool control = false) { desktop_.PressKey(keysym, control); }
+  void PressKey(const std::string& keysym, bool control = false, bool shift = false) {
+    desktop_.PressKey(keysym, control, shift);
+  }
   void Type(const std::string& text) { desktop_.Type(text); }
   std::vector<QSize> MainWindowIconSizes() { return desktop_.IconSizes(mainId_); }
   // Closes the main window the game started with through the window
@@ -126,6 +128,10 @@ class GameOnDesktop : public ::testing::Test {
   // screen) and waits until the front screen has gone and the board has
   // settled. Keeps the palette as it looks with no piece chosen.
   void StartPlaying(QPoint button = kPlayButton);
+  // Waits until the board shows where the front screen stood (at
+  // `frontArea` on the screen) and the palette has settled, after the game
+  // started by whatever means.
+  void WaitForBoard(QRect frontArea);
   // Finds the main window again after the game has built a new one.
   void FindMainWindow();
   // Clicks the palette where it chooses `piece` and waits until the

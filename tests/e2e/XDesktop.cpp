@@ -216,14 +216,17 @@ void XDesktop::Click(QPoint at) {
   XSync(x_, False);
 }
 
-void XDesktop::PressKey(const std::string& keysym, bool control) {
+void XDesktop::PressKey(const std::string& keysym, bool control, bool shift) {
   const KeyCode code = XKeysymToKeycode(x_, XStringToKeysym(keysym.c_str()));
   const KeyCode ctrl = XKeysymToKeycode(x_, XK_Control_L);
+  const KeyCode shiftKey = XKeysymToKeycode(x_, XK_Shift_L);
   if (control) XTestFakeKeyEvent(x_, ctrl, True, CurrentTime);
+  if (shift) XTestFakeKeyEvent(x_, shiftKey, True, CurrentTime);
   XTestFakeKeyEvent(x_, code, True, CurrentTime);
   XSync(x_, False);
   Settle(30);
   XTestFakeKeyEvent(x_, code, False, CurrentTime);
+  if (shift) XTestFakeKeyEvent(x_, shiftKey, False, CurrentTime);
   if (control) XTestFakeKeyEvent(x_, ctrl, False, CurrentTime);
   XSync(x_, False);
   Settle(30);

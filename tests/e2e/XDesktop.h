@@ -55,7 +55,7 @@ class XDesktop {
   // Presses and releases a key, named as X names it ("p", "Return", "F1"),
   // with Control held down when asked; the key goes where the window
   // manager has put the focus.
-  void PressKey(const std::string& keysym, bool control = false);
+  void PressKey(const std::string& keysym, bool control = false, bool shift = false);
   // Types letters and digits, one key each (capitals with Shift).
   void Type(const std::string& text);
 
