@@ -9,6 +9,8 @@ set -euo pipefail
 # tests build the Debian package (dpkg-dev, file) and check it with the
 # desktop's and Debian's tools. The UI tests tell Qt that the activation
 # left for another program through its platform interface (private headers).
+# A screen reader's view of the game is walked through AT-SPI on a session
+# bus of the test's own (dbus-daemon, at-spi2-core, Python's AT-SPI module).
 TOLLIVAR_PACKAGES=(
   cmake g++ pkg-config ninja-build
   qt6-base-dev qt6-base-private-dev libopenal-dev libsndfile1-dev libgif-dev
@@ -16,6 +18,7 @@ TOLLIVAR_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth openbox libx11-dev libxtst-dev
   dpkg-dev file desktop-file-utils appstream lintian
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 ensure_packages() {

@@ -104,15 +104,15 @@ std::filesystem::path GameOnDesktop::PrepareProgram(const std::filesystem::path&
 }
 
 void GameOnDesktop::StartGame() {
-  ASSERT_TRUE(game_.Start({program_.string()},
-                          EnvironmentWith({"DISPLAY=" + desktop_.DisplayName(), "QT_QPA_PLATFORM=xcb",
-                                           "ALSOFT_DRIVERS=null", "HOME=" + (folder() / "home").string(),
-                                           "XDG_RUNTIME_DIR=" + (folder() / "runtime").string(),
-                                           "XDG_CONFIG_HOME=" + (folder() / "home/config").string(),
-                                           "XDG_DATA_HOME=" + (folder() / "home/data").string(),
-                                           "XDG_CACHE_HOME=" + (folder() / "home/cache").string(),
-                                           "PATH=" + (folder() / "bin").string() + ":" + SearchPath()}),
-                          program_.parent_path(), folder() / "game.log"));
+  std::vector<std::string> env = {"DISPLAY=" + desktop_.DisplayName(), "QT_QPA_PLATFORM=xcb",
+                                   "ALSOFT_DRIVERS=null", "HOME=" + (folder() / "home").string(),
+                                   "XDG_RUNTIME_DIR=" + (folder() / "runtime").string(),
+                                   "XDG_CONFIG_HOME=" + (folder() / "home/config").string(),
+                                   "XDG_DATA_HOME=" + (folder() / "home/data").string(),
+                                   "XDG_CACHE_HOME=" + (folder() / "home/cache").string(),
+                                   "PATH=" + (folder() / "bin").string() + ":" + SearchPath()};
+  for (const std::string& entry : GameEnvironment()) env.push_back(entry);
+  ASSERT_TRUE(game_.Start({program_.string()}, EnvironmentWith(env), program_.parent_path(), folder() / "game.log"));
 
   FindMainWindow();
 }

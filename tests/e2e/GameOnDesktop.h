@@ -67,6 +67,8 @@ class GameOnDesktop : public ::testing::Test {
   // default a player who has started the game before; empty, none (a
   // first start).
   virtual std::string PlayerSettings() const { return "[General]\nstarted=true\n"; }
+  // Entries (NAME=value) the game's environment gains.
+  virtual std::vector<std::string> GameEnvironment() const { return {}; }
   // Starts the game (again) and waits for its main window to settle.
   void StartGame();
   // Waits until the game has ended by itself; returns how it ended, or an

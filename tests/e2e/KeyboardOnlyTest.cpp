@@ -34,6 +34,16 @@ class KeyboardOnly : public GameOnDesktop {
     const QImage picture = MainShot(QRect(x + 5, SlotRow(slot) * 180 + 95, 80, 40));
     return !AllOneColour(picture, kBoardColour);
   }
+  // The countdown stands over the departing town, in the labels' colour.
+  bool CountdownShows() {
+    for (int slot = 1; slot <= 6; ++slot) {
+      const QImage label = MainShot(QRect(LeftSlot(slot) ? 0 : 630, SlotRow(slot) * 180 + 40, 90, 17));
+      for (int y = 0; y < label.height(); ++y)
+        for (int x = 0; x < label.width(); ++x)
+          if ((label.pixel(x, y) | 0xff000000) == PixelOf(colours::kLabelBack)) return true;
+    }
+    return false;
+  }
   // The band of a town's own track, where its trains stand and run.
   static QRect TownTrack(int slot) {
     return {LeftSlot(slot) ? 0 : 630, SlotRow(slot) * 180 + 74, 90, 31};
@@ -108,9 +118,16 @@ TEST_F(KeyboardOnly, AWholeGameWithoutThePointer) {
   const QImage money = MainShot(kMoney);
   Key("Return");
   ASSERT_TRUE(WaitFor([&] { return !ClientOfSize(kFrontSize); })) << "Enter did not start the game";
-  // D at once: the first train waits while its way is begun.
-  Key("d");
-  EXPECT_TRUE(WaitFor([&] { return MainShot(kMoney) != money; })) << "D cost nothing";
+  // D as soon as the countdown shows (from 10 down): the first train waits
+  // while its way is begun.
+  // A key while it hides (the moment it hides) does nothing and costs
+  // nothing, so D is pressed again then.
+  EXPECT_TRUE(WaitFor([&] {
+    if (!CountdownShows()) return false;
+    Key("d");
+    Pause(300);
+    return MainShot(kMoney) != money;
+  })) << "D never held a train back";
   ASSERT_NO_FATAL_FAILURE(WaitForBoard(front->area));
 
   std::vector<int> open;

@@ -109,11 +109,22 @@ TEST_F(KeyboardPlay, PiecesSwitchesAndDeparturesByKeys) {
   EXPECT_EQ(s.SelectedPiece, 0);
   EXPECT_FALSE(Preview()->isVisible());
 
-  // D holds the train back for 10; Ctrl+k sends from town k where it is open.
-  const int16_t countdown = s.DepartCountdown;
+  // D holds the train back for 10; Ctrl+k sends from town k where it is
+  // open. Paused, so that no departure comes between.
+  Key(Qt::Key_P);
+  ASSERT_TRUE(s.Paused);
+  // The countdown shows from 10 down; above, it is hidden and D does nothing.
+  s.DepartCountdown = 20;
+  DepartTick(game());
+  ASSERT_FALSE(MainChild("lblDepart")->isVisible());
+  Key(Qt::Key_D);
+  EXPECT_EQ(s.Money, 80);
+  s.DepartCountdown = 6;
+  DepartTick(game());
+  ASSERT_TRUE(MainChild("lblDepart")->isVisible());
   Key(Qt::Key_D);
   EXPECT_EQ(s.Money, 70);
-  EXPECT_EQ(s.DepartCountdown, countdown + 10);
+  EXPECT_EQ(s.DepartCountdown, 15);
   for (int k = 1; k <= kTownSlots; ++k) {
     const int16_t before = s.DepartTown;
     QTest::keyClick(main(), static_cast<Qt::Key>(Qt::Key_0 + k), Qt::ControlModifier);
@@ -239,10 +250,9 @@ TEST_F(KeyboardPlay, ScreenReadersFindTheBoardAndPressItsControls) {
     act->doAction(QAccessibleActionInterface::pressAction());
   };
   GameState& s = state();
+  // Paused while the rest is pressed, so no departure moves the countdown.
   press(MainChild("imgPause"));
   EXPECT_TRUE(s.Paused);
-  press(MainChild("imgPause"));
-  EXPECT_FALSE(s.Paused);
   const bool sound = s.SoundOn;
   press(MainChild("imgSound"));
   EXPECT_NE(s.SoundOn, sound);
@@ -257,6 +267,8 @@ TEST_F(KeyboardPlay, ScreenReadersFindTheBoardAndPressItsControls) {
   AddMoney(game(), 2000 - s.Money);
   press(MainChild("cmdCheatTimeFaster"));  // a button's press is a click a moment later
   EXPECT_TRUE(QTest::qWaitFor([&] { return s.Money == 1600; }, 5000));
+  press(MainChild("imgPause"));
+  EXPECT_FALSE(s.Paused);
 
   // The palette: six pieces, each named, described and pressed.
   QAccessibleInterface* palette = QAccessible::queryAccessibleInterface(MainChild("picAddRails"));
