@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QIcon>
+#include <QPixmap>
 #include <QPixmapCache>
+#include <QStyleFactory>
 #include <QTime>
+
+#include "art/Art.h"
 
 #include "flow/Flow.h"
 #include "front/DataFile.h"
@@ -22,6 +27,19 @@ namespace {
 // finds its picture without reading a file.
 constexpr int kPictureCacheKilobytes = 1024;
 }  // namespace
+
+void PrepareApplication() {
+  QApplication::setOrganizationName("Tollivar");
+  QApplication::setApplicationName("Tollivar");
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  // The desktop matches the windows to the menu entry and its icon.
+  QGuiApplication::setDesktopFileName("org.tollivar.Tollivar");
+  QIcon icon;
+  for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(QPixmap::fromImage(DrawIcon(size)));
+  QApplication::setWindowIcon(icon);
+  // The program ends through Exit; closing the main window leaves the front screen.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
 
 GameApp::GameApp(std::string programFolder, std::string playerFolder, const QString& settingsFile)
     : settings_(std::make_unique<PlayerSettings>(settingsFile)) {

@@ -13,6 +13,11 @@
 
 class SoundEffects;
 
+// The program-wide settings of the game, made once the QApplication exists
+// and before any window: its names, style, desktop entry and window icon.
+// The program ends through Exit, so closing the main window does not end it.
+void PrepareApplication();
+
 class GameApp {
  public:
   // programFolder: where pic/, wav/, doc/ and the shipped dat/ lie (empty:
