@@ -87,10 +87,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: play_probe <trains 1..%d> [program folder]\n", kTrainSlots);
     return 2;
   }
-  PrepareApplication();
+  const std::string folder = argc > 2 ? argv[2] : TOLLIVAR_BIN_DIR;
+  PrepareApplication(folder);
   // The player's files and settings in a folder of the probe's own.
   QTemporaryDir player;
-  GameApp app(argc > 2 ? argv[2] : TOLLIVAR_BIN_DIR, player.path().toStdString(), player.filePath("Tollivar.conf"));
+  GameApp app(folder, player.path().toStdString(), player.filePath("Tollivar.conf"));
   app.Start();
   Game& g = app.game();
   g.state.SoundOn = true;

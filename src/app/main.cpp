@@ -7,8 +7,8 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  PrepareApplication();
   const ProgramPlaces places = FindProgramPlaces(ExecutableFolder(), UserDataFolder());
+  PrepareApplication(places.programFolder);
   GameApp game(places.programFolder, places.playerFolder);
   game.Start();
   return QApplication::exec();

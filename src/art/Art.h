@@ -80,6 +80,30 @@ QImage DrawSoundButton(bool on, qreal scale = 1);
 // size x size icon of the game (the window's and the desktop's), on a
 // transparent background with soft edges.
 QImage DrawIcon(int size);
+// The sizes of the icon the program gives its windows; the desktop's theme
+// has these and more (kDesktopIconSizes).
+inline constexpr int kWindowIconSizes[] = {16, 32, 48, 64, 128};
+inline constexpr int kDesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+// --- pictures kept as files --------------------------------------------------
+
+// The built-in pictures of the front screen and the status strip, which the
+// build also writes beside the program as lossless files (pic/<file> and its
+// companion pic/<name>@2x.png, drawn afresh at scale 2): the windows read
+// them as they open instead of drawing them, and draw them only where a
+// file is missing. A file holds exactly the pixels its function draws.
+struct ArtFile {
+  const char* file;  // in pic/
+  int width, height;  // logical pixels
+  QImage (*draw)(qreal scale);
+};
+inline constexpr ArtFile kTitleFile{"title.png", 473, 416, &DrawTitlePicture};
+inline constexpr ArtFile kTableFile{"table.png", 473, 416, &DrawTablePicture};
+inline constexpr ArtFile kGameOverFile{"gameover.png", 249, 50, &DrawGameOverBanner};
+inline constexpr ArtFile kAuthorFile{"author.png", 124, 27, &DrawAuthorPicture};
+inline constexpr ArtFile kVersionFile{"version.png", 94, 12, &DrawVersionPicture};
+inline constexpr const ArtFile* kArtFiles[] = {&kTitleFile, &kTableFile, &kGameOverFile, &kAuthorFile,
+                                               &kVersionFile};
 
 // --- shared looks -------------------------------------------------------------
 

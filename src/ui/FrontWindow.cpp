@@ -54,8 +54,11 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
 }
 
 QWidget* FrontWindow::MakeControl(const FrontRow& row) {
+  // The banner shows only after a game: it is made when it first shows.
   if (row.id == FrontControl::imgGameOver)
-    return MakeRowControl(this, row, SpriteStore::Instance().GameOverBanner(scale_));
+    return MakeRowControl(this, row, std::function<QPixmap()>([scale = scale_] {
+                            return SpriteStore::Instance().GameOverBanner(scale);
+                          }));
   if (row.kind != ControlKind::NameBox) return MakeRowControl(this, row);
   name_ = new QLineEdit(this);
   name_->setObjectName(row.objectName);

@@ -155,25 +155,31 @@ void QtScreen::Copy(Surface from, int sx, int sy, int w, int h, Surface to, int 
 }
 
 bool QtScreen::LoadPicture(Surface s, const std::string& path) {
-  QImage* dst = Image(s);
-  if (!dst) return false;
+  SpriteStore& store = SpriteStore::Instance();
   const int scale = PictureScale();
+  // The town surface is replaced whole: its built-in picture is not drawn
+  // just to be covered.
+  QImage* dst = s == Surface::picTown ? nullptr : Image(s);
+  if (!dst && s != Surface::picTown) return false;
+  const QSize size = dst ? dst->size() : SpriteStore::TownSize() * scale;
+  const qreal ratio = dst ? dst->devicePixelRatio() : scale;
   const QImage picture = ReadPictureFile(path, scale);
   if (picture.isNull()) {
     qCInfo(lcPictures).noquote() << "missing or unreadable picture, the built-in one shows:" << Q(path);
     // The built-in picture of the surface stands in for a missing file.
-    if (s == Surface::picTown) SpriteStore::Instance().ResetTown(scale);
+    if (s == Surface::picTown) store.ResetTown(scale);
     return false;
   }
-  QImage fitted(dst->size(), QImage::Format_RGB32);
-  fitted.setDevicePixelRatio(dst->devicePixelRatio());
+  QImage fitted(size, QImage::Format_RGB32);
+  fitted.setDevicePixelRatio(ratio);
   fitted.fill(ToQColor(colours::kBoard));
   QPainter p(&fitted);
   // A picture without its companion is enlarged smoothly.
   if (picture.devicePixelRatio() != fitted.devicePixelRatio()) p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(0, 0, picture);
   p.end();
-  *dst = fitted;
+  if (dst) *dst = fitted;
+  else store.SetTown(std::move(fitted), scale);
   return true;
 }
 
