@@ -87,23 +87,32 @@ inline constexpr int kDesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 51
 
 // --- pictures kept as files --------------------------------------------------
 
-// The built-in pictures of the front screen and the status strip, which the
-// build also writes beside the program as lossless files (pic/<file> and its
-// companion pic/<name>@2x.png, drawn afresh at scale 2): the windows read
-// them as they open instead of drawing them, and draw them only where a
-// file is missing. A file holds exactly the pixels its function draws.
+// The pause button as the main window first shows it, running.
+QImage DrawRunningPauseButton(qreal scale = 1);
+
+// The built-in pictures the windows show from their first frame (and the
+// front screen's others), which the build also writes beside the program as
+// lossless files (pic/<file> and its companion pic/<name>@2x.<ext>, drawn
+// afresh at scale 2): the windows read them as they open instead of
+// drawing them, and draw them only where a file is missing. Opaque pictures
+// are kept as uncompressed BMP files, the quickest to read; pictures with
+// soft transparency as PNG. A file holds exactly the pixels its function
+// draws.
 struct ArtFile {
   const char* file;  // in pic/
   int width, height;  // logical pixels
   QImage (*draw)(qreal scale);
 };
-inline constexpr ArtFile kTitleFile{"title.png", 473, 416, &DrawTitlePicture};
-inline constexpr ArtFile kTableFile{"table.png", 473, 416, &DrawTablePicture};
-inline constexpr ArtFile kGameOverFile{"gameover.png", 249, 50, &DrawGameOverBanner};
+inline constexpr ArtFile kTitleFile{"title.bmp", 473, 416, &DrawTitlePicture};
+inline constexpr ArtFile kTableFile{"table.bmp", 473, 416, &DrawTablePicture};
+inline constexpr ArtFile kGameOverFile{"gameover.bmp", 249, 50, &DrawGameOverBanner};
 inline constexpr ArtFile kAuthorFile{"author.png", 124, 27, &DrawAuthorPicture};
-inline constexpr ArtFile kVersionFile{"version.png", 94, 12, &DrawVersionPicture};
-inline constexpr const ArtFile* kArtFiles[] = {&kTitleFile, &kTableFile, &kGameOverFile, &kAuthorFile,
-                                               &kVersionFile};
+inline constexpr ArtFile kVersionFile{"version.bmp", 94, 12, &DrawVersionPicture};
+inline constexpr ArtFile kPauseButtonFile{"pausebutton.bmp", 32, 42, &DrawRunningPauseButton};
+inline constexpr ArtFile kControlsFile{"controls.bmp", 371, 53, &DrawControlsSheet};
+// In the order the windows draw them; the build draws them so.
+inline constexpr const ArtFile* kArtFiles[] = {&kControlsFile, &kAuthorFile, &kVersionFile, &kPauseButtonFile,
+                                               &kTitleFile,    &kGameOverFile, &kTableFile};
 
 // --- shared looks -------------------------------------------------------------
 

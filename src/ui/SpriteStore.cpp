@@ -29,9 +29,7 @@ const QImage& SpriteStore::Rails(int scale) {
 const QImage& SpriteStore::Switches(int scale) {
   return Lazy(At(scale).switches, [s = Scale(scale)] { return DrawSwitchesSheet(s); });
 }
-const QImage& SpriteStore::Controls(int scale) {
-  return Lazy(At(scale).controls, [s = Scale(scale)] { return DrawControlsSheet(s); });
-}
+const QImage& SpriteStore::Controls(int scale) { return FromFile(At(scale).controls, kControlsFile, scale); }
 QImage& SpriteStore::Town(int scale) {
   QImage& town = At(scale).town;
   if (town.isNull()) ResetTown(scale);
@@ -45,26 +43,34 @@ QSize SpriteStore::TownSize() { return {90, 180}; }
 
 void SpriteStore::SetProgramFolder(std::string folder) {
   folder_ = std::move(folder);
-  for (Pictures* at : {&plain_, &dense_})
-    for (QPixmap* picture : {&at->title, &at->table, &at->banner, &at->author, &at->version}) *picture = QPixmap();
+  for (Pictures* at : {&plain_, &dense_}) {
+    at->controls = QImage();
+    for (QPixmap* picture : {&at->title, &at->table, &at->banner, &at->author, &at->version, &at->pause[0]})
+      *picture = QPixmap();
+  }
 }
 
-const QPixmap& SpriteStore::FromFile(QPixmap& slot, const ArtFile& art, int scale) {
+const QImage& SpriteStore::FromFile(QImage& slot, const ArtFile& art, int scale) {
   if (!slot.isNull()) return slot;
   const int s = Scale(scale);
   if (!folder_.empty()) {
     const std::string path = folder_ + "/pic/" + art.file;
     // Only the file made for this scale will do: a plain picture enlarged
     // would show less than the one drawn for the density.
-    const QImage picture = ReadPictureFile(path, s);
-    if (picture.devicePixelRatio() == s && picture.size() == QSize(art.width, art.height) * s) {
-      slot = QPixmap::fromImage(picture);
-      return slot;
-    }
+    slot = ReadPictureFile(path, s);
+    if (slot.devicePixelRatio() == s && slot.size() == QSize(art.width, art.height) * s) return slot;
     qCInfo(lcPictures).noquote() << "missing or unreadable picture, the built-in one is drawn:"
                                  << QString::fromUtf8(PicturePathAt(path, s).c_str());
   }
-  slot = QPixmap::fromImage(art.draw(s));
+  slot = art.draw(s);
+  return slot;
+}
+
+const QPixmap& SpriteStore::FromFile(QPixmap& slot, const ArtFile& art, int scale) {
+  if (slot.isNull()) {
+    QImage picture;
+    slot = QPixmap::fromImage(FromFile(picture, art, scale));
+  }
   return slot;
 }
 const QPixmap& SpriteStore::TitlePicture(int scale) { return FromFile(At(scale).title, kTitleFile, scale); }
@@ -73,7 +79,8 @@ const QPixmap& SpriteStore::GameOverBanner(int scale) { return FromFile(At(scale
 const QPixmap& SpriteStore::AuthorPicture(int scale) { return FromFile(At(scale).author, kAuthorFile, scale); }
 const QPixmap& SpriteStore::VersionPicture(int scale) { return FromFile(At(scale).version, kVersionFile, scale); }
 const QPixmap& SpriteStore::PauseButton(bool paused, int scale) {
-  return LazyPixmap(At(scale).pause[paused], [paused, s = Scale(scale)] { return DrawPauseButton(paused, s); });
+  if (!paused) return FromFile(At(scale).pause[0], kPauseButtonFile, scale);
+  return LazyPixmap(At(scale).pause[1], [s = Scale(scale)] { return DrawPauseButton(true, s); });
 }
 const QPixmap& SpriteStore::SoundButton(bool on, int scale) {
   return LazyPixmap(At(scale).sound[on], [on, s = Scale(scale)] { return DrawSoundButton(on, s); });

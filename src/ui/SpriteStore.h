@@ -8,10 +8,11 @@
 // the dense pictures and a window on a dense screen never shows enlarged
 // ones. Sizes and rectangles the rules use stay logical at both scales.
 //
-// The front screen's and the status strip's pictures lie beside the program
-// as files too (ArtFile in art/Art.h): those are read from the files, which
-// is much quicker than drawing them, and drawn only where a file is missing
-// or unreadable. Either way they hold the same pixels.
+// The pictures the windows show from their first frame, and the front
+// screen's others, lie beside the program as files too (ArtFile in
+// art/Art.h): those are read from the files, which is much quicker than
+// drawing them, and drawn only where a file is missing or unreadable.
+// Either way they hold the same pixels.
 #include <QImage>
 #include <QPixmap>
 #include <string>
@@ -62,6 +63,8 @@ class SpriteStore {
   // The picture of `art` at `scale` in `slot`: read from its file at first
   // use, or drawn where that fails.
   const QPixmap& FromFile(QPixmap& slot, const ArtFile& art, int scale);
+  // The same as an image.
+  const QImage& FromFile(QImage& slot, const ArtFile& art, int scale);
   Pictures plain_, dense_;
   std::string folder_;
 };

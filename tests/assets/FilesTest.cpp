@@ -202,7 +202,7 @@ TEST(AssetFiles, WindowPictureAndIconFilesAreThere) {
   for (const ArtFile* art : kArtFiles)
     for (int s : {1, 2}) {
       const QString name = "/pic/" + QString::fromLatin1(art->file);
-      const QString path = s == 1 ? name : name.left(name.size() - 4) + "@2x.png";
+      const QString path = s == 1 ? name : name.left(name.size() - 4) + "@2x" + name.right(4);
       const QImage file = Load(path);
       ASSERT_FALSE(file.isNull()) << path.toStdString();
       EXPECT_EQ(file.size(), QSize(art->width, art->height) * s) << path.toStdString();

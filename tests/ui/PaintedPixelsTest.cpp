@@ -194,7 +194,8 @@ TEST_P(BuiltInPictures, ShowExactlyAsDrawn) {
   ExpectPainted(front(), {0, 0}, File(kTitleFile), "backdrop");
   ExpectPainted(main(), {416, 554}, File(kAuthorFile), "imgAuthor");
   ExpectPainted(main(), {446, 581}, File(kVersionFile), "imgVersion");
-  ExpectPainted(main(), {544, 552}, DrawPauseButton(false), "imgPause");
+  ExpectPainted(main(), {544, 552}, File(kPauseButtonFile), "imgPause");
+  ExpectPainted(main(), {333, 552}, File(kControlsFile).copy(0, 0, 53, 53), "picAddRails");
 
   // A game, and its end.
   QTest::mouseClick(FrontChild<QPushButton>("cmdPlay"), Qt::LeftButton);

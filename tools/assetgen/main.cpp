@@ -106,16 +106,18 @@ bool WritePictures(const fs::path& program) {
 }
 
 // The window pictures at `scale`, lossless, in the order the windows first
-// draw them (the title picture before the table picture), in a process that
+// draw them (kArtFiles), in a process that
 // has drawn nothing else: Qt rounds the antialiased edges of large text a
 // level differently once a process has drawn the same shapes before, and
 // so the files hold the very pixels a window that draws them shows.
 bool WriteWindowPictures(const fs::path& program, int scale) {
   bool ok = true;
   for (const ArtFile* art : kArtFiles) {
-    const std::string stem = fs::path(art->file).stem().string();
-    const fs::path path = program / "pic" / (scale == 1 ? std::string(art->file) : stem + "@2x.png");
-    if (!art->draw(scale).save(QString::fromStdString(path.string()), "PNG")) {
+    const fs::path file(art->file);
+    const fs::path path =
+        program / "pic" / (scale == 1 ? file : fs::path(file.stem().string() + "@2x" + file.extension().string()));
+    // The format follows the file's extension.
+    if (!art->draw(scale).save(QString::fromStdString(path.string()))) {
       std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
       ok = false;
     }
