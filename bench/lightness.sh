@@ -94,7 +94,8 @@ launch() {
     for program in $order; do
       local path=$GAME
       [[ $program == floor ]] && path=$FLOOR
-      line=$(QT_SCALE_FACTOR=$scale "$WATCH" $size "$path")
+      # Once more if the watch missed the window (a loaded machine).
+      line=$(QT_SCALE_FACTOR=$scale "$WATCH" $size "$path" || QT_SCALE_FACTOR=$scale "$WATCH" $size "$path")
       got[$program]=$line
       sleep 0.3
     done

@@ -100,20 +100,27 @@ int main(int argc, char** argv) {
     }
     XEvent e;
     XNextEvent(x, &e);
+    // Whether `w` is the window looked for; if so, it counts as mapped now.
+    auto take = [&](Window w) {
+      Window r = 0;
+      int wx = 0, wy = 0;
+      unsigned ww = 0, wh = 0, border = 0, depth = 0;
+      if (front || !XGetGeometry(x, w, &r, &wx, &wy, &ww, &wh, &border, &depth) || static_cast<int>(ww) != width ||
+          static_cast<int>(wh) != height)
+        return;
+      front = w;
+      mapped = NowMs() - start;
+    };
     if (e.type == CreateNotify && e.xcreatewindow.parent == root) {
       const Window w = e.xcreatewindow.window;
       XSelectInput(x, w, StructureNotifyMask);
       XDamageCreate(x, w, XDamageReportNonEmpty);
       watched.insert(w);
-    } else if (e.type == MapNotify && e.xmap.event == e.xmap.window && watched.count(e.xmap.window) && !front) {
-      Window r = 0;
-      int wx = 0, wy = 0;
-      unsigned ww = 0, wh = 0, border = 0, depth = 0;
-      if (XGetGeometry(x, e.xmap.window, &r, &wx, &wy, &ww, &wh, &border, &depth) &&
-          static_cast<int>(ww) == width && static_cast<int>(wh) == height) {
-        front = e.xmap.window;
-        mapped = NowMs() - start;
-      }
+      // Mapped before the watch began (this watcher was slow to see it made).
+      XWindowAttributes a;
+      if (XGetWindowAttributes(x, w, &a) && a.map_state != IsUnmapped) take(w);
+    } else if (e.type == MapNotify && e.xmap.event == e.xmap.window && watched.count(e.xmap.window)) {
+      take(e.xmap.window);
     } else if (e.type == damageEvent + XDamageNotify) {
       const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
       if (front && d.drawable == front) {

@@ -28,6 +28,8 @@
 // that meets both straights exactly. Codes that would put three pieces at
 // one side are plain squares of the impossible-tile colour.
 QImage DrawRailsSheet(qreal scale = 1);
+// 180 x 180: the tile of one track code alone, the same pixels as in the sheet.
+QImage DrawRailsTile(int code, qreal scale = 1);
 
 // 540 x 540: 3 x 3 blocks of 180 x 180. Block column 0 holds pieces
 // {1, 2, 3, 6}, column 1 {1, 2, 4, 5}, column 2 the four curves. Row 0 has

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "core/BoardGeometry.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Keys.h"
 #include "ui/LogCategories.h"
@@ -142,7 +143,19 @@ void QtScreen::Fill(Surface s, Rgb colour) {
 }
 
 void QtScreen::Copy(Surface from, int sx, int sy, int w, int h, Surface to, int dx, int dy) {
-  QImage* src = Image(from);
+  // A rectangle within one tile of the rails sheet comes from that tile
+  // alone, which is all of the sheet that needs drawing.
+  QImage* src = nullptr;
+  if (from == Surface::picRails && sx >= 0 && sy >= 0 && sx < kRailsSheetColumns * kJunctionSize &&
+      sy < kRailsSheetRows * kJunctionSize && sx % kJunctionSize + w <= kJunctionSize &&
+      sy % kJunctionSize + h <= kJunctionSize) {
+    const int code = sy / kJunctionSize * kRailsSheetColumns + sx / kJunctionSize;
+    src = const_cast<QImage*>(&SpriteStore::Instance().RailsTile(code, PictureScale()));
+    sx %= kJunctionSize;
+    sy %= kJunctionSize;
+  } else {
+    src = Image(from);
+  }
   QImage* dst = Image(to);
   if (!src || !dst || src == dst) return;
   // The rectangle is in logical pixels; the source is taken in its device

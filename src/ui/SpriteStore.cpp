@@ -26,6 +26,11 @@ const QPixmap& LazyPixmap(QPixmap& slot, Draw draw) {
 const QImage& SpriteStore::Rails(int scale) {
   return Lazy(At(scale).rails, [s = Scale(scale)] { return DrawRailsSheet(s); });
 }
+const QImage& SpriteStore::RailsTile(int code, int scale) {
+  static const QImage none;
+  if (code < 0 || code >= 64) return none;
+  return Lazy(At(scale).railsTiles[code], [code, s = Scale(scale)] { return DrawRailsTile(code, s); });
+}
 const QImage& SpriteStore::Switches(int scale) {
   return Lazy(At(scale).switches, [s = Scale(scale)] { return DrawSwitchesSheet(s); });
 }

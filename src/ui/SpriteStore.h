@@ -30,6 +30,10 @@ class SpriteStore {
   void SetProgramFolder(std::string folder);
 
   const QImage& Rails(int scale = 1);
+  // One tile of the rails sheet, the junction of track code `code` (0..63),
+  // drawn alone at first use: a game uses a few of the 64, and the whole
+  // sheet would hold 8 MB at 1x, 33 MB at 2x.
+  const QImage& RailsTile(int code, int scale = 1);
   const QImage& Switches(int scale = 1);
   const QImage& Controls(int scale = 1);
   // Scratch surface for town pictures; starts with the built-in town.
@@ -55,6 +59,7 @@ class SpriteStore {
   SpriteStore() = default;
   struct Pictures {
     QImage rails, switches, controls, town;
+    QImage railsTiles[64];
     QPixmap title, table, banner, author, version, pause[2], sound[2], loco, crash;
   };
   // The pictures at a scale; any scale other than 2 is taken as 1.
