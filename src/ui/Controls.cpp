@@ -67,12 +67,8 @@ ClickLabel* ClickLabel::CloneHidden(QWidget* parent) const {
   return e;
 }
 
-void ClickLabel::showEvent(QShowEvent* e) {
-  if (pictureSource && pixmap().isNull()) setPixmap(pictureSource());
-  QLabel::showEvent(e);
-}
-
 void ClickLabel::paintEvent(QPaintEvent* e) {
+  if (pictureSource && pixmap().isNull()) setPixmap(pictureSource());
   const QPixmap picture = pixmap();
   if (picture.isNull() || !isEnabled() || picture.devicePixelRatio() == devicePixelRatioF()) {
     QLabel::paintEvent(e);

@@ -30,8 +30,9 @@ class ClickLabel : public QLabel {
   explicit ClickLabel(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
   std::function<void()> onClick;
   // Where the picture comes from while none is set: asked the first time the
-  // control is shown without one, so a picture that may never show (the
-  // game-over banner, a template) is not made before it does.
+  // control is painted without one, so a picture that may never show (the
+  // game-over banner, a template, a button's built-in picture that its file
+  // replaces before the first frame) is not made before it does.
   std::function<QPixmap()> pictureSource;
 
   void SetColours(Rgb text, Rgb back);
@@ -41,7 +42,6 @@ class ClickLabel : public QLabel {
   ClickLabel* CloneHidden(QWidget* parent) const;
 
  protected:
-  void showEvent(QShowEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (onClick && rect().contains(e->position().toPoint())) onClick();
     QLabel::mouseReleaseEvent(e);

@@ -228,8 +228,10 @@ void QtScreen::BuildMainWindow() {
 
 void QtScreen::ShowMainWindow() {
   if (MainWindow* m = MainOpen()) {
+    // Shown, it paints as the event loop next runs, with the front screen
+    // that the new game may open: not first on its own, which would keep
+    // the front screen waiting for the board (and the fonts) to be drawn.
     m->show();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // A main window built again while the front screen is open (the player
     // closed the old one, then the front screen took the name) opens above
     // it: the front screen becomes the new window's and comes back on top.
