@@ -7,7 +7,8 @@ set -euo pipefail
 # recommended by it, so they are named here. The end-to-end tests run the
 # game on Xvfb under openbox and send it input through XTest. The package
 # tests build the Debian package (dpkg-dev, file) and check it with the
-# desktop's and Debian's tools. The UI tests tell Qt that the activation
+# desktop's and Debian's tools; bench/lightness.sh watches windows drawn
+# through the X server's damage events. The UI tests tell Qt that the activation
 # left for another program through its platform interface (private headers).
 # A screen reader's view of the game is walked through AT-SPI on a session
 # bus of the test's own (dbus-daemon, at-spi2-core, Python's AT-SPI module).
@@ -16,7 +17,7 @@ TOLLIVAR_PACKAGES=(
   qt6-base-dev qt6-base-private-dev libopenal-dev libsndfile1-dev libgif-dev
   libasound2 libpulse0
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb xauth openbox libx11-dev libxtst-dev
+  fonts-dejavu-core xvfb xauth openbox libx11-dev libxtst-dev libxdamage-dev
   dpkg-dev file desktop-file-utils appstream lintian
   dbus-daemon at-spi2-core python3-pyatspi
 )

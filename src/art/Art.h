@@ -28,6 +28,8 @@
 // that meets both straights exactly. Codes that would put three pieces at
 // one side are plain squares of the impossible-tile colour.
 QImage DrawRailsSheet(qreal scale = 1);
+// 180 x 180: the tile of one track code alone, the same pixels as in the sheet.
+QImage DrawRailsTile(int code, qreal scale = 1);
 
 // 540 x 540: 3 x 3 blocks of 180 x 180. Block column 0 holds pieces
 // {1, 2, 3, 6}, column 1 {1, 2, 4, 5}, column 2 the four curves. Row 0 has
@@ -80,6 +82,39 @@ QImage DrawSoundButton(bool on, qreal scale = 1);
 // size x size icon of the game (the window's and the desktop's), on a
 // transparent background with soft edges.
 QImage DrawIcon(int size);
+// The sizes of the icon the program gives its windows; the desktop's theme
+// has these and more (kDesktopIconSizes).
+inline constexpr int kWindowIconSizes[] = {16, 32, 48, 64, 128};
+inline constexpr int kDesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+// --- pictures kept as files --------------------------------------------------
+
+// The pause button as the main window first shows it, running.
+QImage DrawRunningPauseButton(qreal scale = 1);
+
+// The built-in pictures the windows show from their first frame (and the
+// front screen's others), which the build also writes beside the program as
+// lossless files (pic/<file> and its companion pic/<name>@2x.<ext>, drawn
+// afresh at scale 2): the windows read them as they open instead of
+// drawing them, and draw them only where a file is missing. Opaque pictures
+// are kept as uncompressed BMP files, the quickest to read; pictures with
+// soft transparency as PNG. A file holds exactly the pixels its function
+// draws.
+struct ArtFile {
+  const char* file;  // in pic/
+  int width, height;  // logical pixels
+  QImage (*draw)(qreal scale);
+};
+inline constexpr ArtFile kTitleFile{"title.bmp", 473, 416, &DrawTitlePicture};
+inline constexpr ArtFile kTableFile{"table.bmp", 473, 416, &DrawTablePicture};
+inline constexpr ArtFile kGameOverFile{"gameover.bmp", 249, 50, &DrawGameOverBanner};
+inline constexpr ArtFile kAuthorFile{"author.png", 124, 27, &DrawAuthorPicture};
+inline constexpr ArtFile kVersionFile{"version.bmp", 94, 12, &DrawVersionPicture};
+inline constexpr ArtFile kPauseButtonFile{"pausebutton.bmp", 32, 42, &DrawRunningPauseButton};
+inline constexpr ArtFile kControlsFile{"controls.bmp", 371, 53, &DrawControlsSheet};
+// In the order the windows draw them; the build draws them so.
+inline constexpr const ArtFile* kArtFiles[] = {&kControlsFile, &kAuthorFile, &kVersionFile, &kPauseButtonFile,
+                                               &kTitleFile,    &kGameOverFile, &kTableFile};
 
 // --- shared looks -------------------------------------------------------------
 

@@ -153,20 +153,32 @@ void DrawSwitchSquare(QPainter& p, const Pieces& pieces, int side, char state) {
 
 }  // namespace
 
+namespace {
+// The tile of `code` into the junction-sized square at `origin`.
+void DrawRailsTileAt(QPainter& p, int code, QPoint origin) {
+  const Pieces pieces = PiecesOfTrackCode(code);
+  if (ThreeAtOneSide(pieces))
+    p.fillRect(QRect(origin, QSize(kJunctionSize, kJunctionSize)), art::kImpossible);
+  else
+    DrawJunction(p, pieces, origin);
+}
+}  // namespace
+
 QImage DrawRailsSheet(qreal scale) {
   QImage sheet = art::Filled(kRailsSheetColumns * kJunctionSize, kRailsSheetRows * kJunctionSize, kBoard,
                              QImage::Format_RGB32, scale);
   QPainter p(&sheet);
   art::Smooth(p);
-  for (int code = 0; code < kRailsSheetColumns * kRailsSheetRows; ++code) {
-    const QPoint origin = At(RailsTile(code));
-    const Pieces pieces = PiecesOfTrackCode(code);
-    if (ThreeAtOneSide(pieces))
-      p.fillRect(QRect(origin, QSize(kJunctionSize, kJunctionSize)), art::kImpossible);
-    else
-      DrawJunction(p, pieces, origin);
-  }
+  for (int code = 0; code < kRailsSheetColumns * kRailsSheetRows; ++code) DrawRailsTileAt(p, code, At(RailsTile(code)));
   return sheet;
+}
+
+QImage DrawRailsTile(int code, qreal scale) {
+  QImage tile = art::Filled(kJunctionSize, kJunctionSize, kBoard, QImage::Format_RGB32, scale);
+  QPainter p(&tile);
+  art::Smooth(p);
+  DrawRailsTileAt(p, code, QPoint(0, 0));
+  return tile;
 }
 
 QImage DrawSwitchesSheet(qreal scale) {

@@ -293,6 +293,8 @@ QImage DrawPauseButton(bool paused, qreal scale) {
   return DrawSliderButton(QStringLiteral("PAUSE"), paused, paused ? QColor(255, 184, 36) : QColor(), scale);
 }
 
+QImage DrawRunningPauseButton(qreal scale) { return DrawPauseButton(false, scale); }
+
 QImage DrawSoundButton(bool on, qreal scale) {
   return DrawSliderButton(QStringLiteral("SOUND"), on, on ? QColor(96, 255, 120) : QColor(), scale);
 }

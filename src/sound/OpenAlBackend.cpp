@@ -129,7 +129,17 @@ class OpenAlBackend : public SoundBackend {
       return false;
     }
     directChannels_ = alIsExtensionPresent("AL_SOFT_direct_channels") == AL_TRUE;
+    if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") == ALC_TRUE) {
+      pauseDevice_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+      resumeDevice_ = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+    }
     return true;
+  }
+
+  void Rest() override {
+    if (device_ == nullptr || paused_ || pauseDevice_ == nullptr || resumeDevice_ == nullptr) return;
+    pauseDevice_(device_);
+    paused_ = true;
   }
 
   std::unique_ptr<PlayingEffect> StartEffect(const std::string& path, const EffectSettings& settings) override {
@@ -154,6 +164,11 @@ class OpenAlBackend : public SoundBackend {
       return Refused(path);
     }
     auto effect = std::make_unique<OpenAlEffect>(source, buffer);
+    // The device mixes again before the effect starts, so it starts at once.
+    if (paused_) {
+      resumeDevice_(device_);
+      paused_ = false;
+    }
     if (directChannels_) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
@@ -175,6 +190,10 @@ class OpenAlBackend : public SoundBackend {
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
   bool directChannels_ = false;
+  // ALC_SOFT_pause_device, where the library has it.
+  LPALCDEVICEPAUSESOFT pauseDevice_ = nullptr;
+  LPALCDEVICERESUMESOFT resumeDevice_ = nullptr;
+  bool paused_ = false;
 };
 
 }  // namespace

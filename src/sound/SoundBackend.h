@@ -44,9 +44,14 @@ class SoundBackend {
   // not a readable wave file, an output error).
   virtual std::unique_ptr<PlayingEffect> StartEffect(const std::string& path,
                                                      const EffectSettings& settings) = 0;
+  // Lets the output device rest while no effect sounds: it stops mixing
+  // (and waking the machine for it) until the next StartEffect, which wakes
+  // it before the effect starts. An output that cannot rest ignores it.
+  virtual void Rest() {}
 };
 
 // The real output: the default device through OpenAL Soft, wave files read
 // with libsndfile. Owns the device and its context; effects it made must be
-// destroyed before it.
+// destroyed before it. It rests by pausing the device (OpenAL Soft's
+// ALC_SOFT_pause_device), where the library offers that.
 std::unique_ptr<SoundBackend> MakeOpenAlBackend();

@@ -36,6 +36,17 @@ void SoundEffects::PlaySoundEffect(std::string_view name) {
   soundSlots_[nextSoundSlot_] = std::move(effect);
   nextSoundSlot_ = static_cast<int16_t>(nextSoundSlot_ + 1);
   if (nextSoundSlot_ == kSoundSlots) nextSoundSlot_ = 1;
+  awake_ = true;
+  if (onEffectStarted) onEffectStarted();
+}
+
+bool SoundEffects::RestWhenSilent() {
+  if (!awake_) return true;
+  for (const auto& effect : soundSlots_)
+    if (effect && effect->Playing()) return false;
+  backend_->Rest();
+  awake_ = false;
+  return true;
 }
 
 const PlayingEffect* SoundEffects::SoundSlot(int slot) const {

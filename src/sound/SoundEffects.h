@@ -5,6 +5,7 @@
 // effect, slots 1..4 are reused in turn.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,14 @@ class SoundEffects : public SoundSink {
   // no effect from the file. Returns as soon as playback has started.
   void PlaySoundEffect(std::string_view name) override;
 
+  // Lets the output rest once every effect has ended; tells whether it
+  // rests now (or never woke: no effect has started since it last rested).
+  // The owner calls it after onEffectStarted, until it says so.
+  bool RestWhenSilent();
+  // Called each time an effect has started, so that the owner knows to
+  // call RestWhenSilent once the effects have ended.
+  std::function<void()> onEffectStarted;
+
   // The slot the next effect goes to: 0 at start, then 1, 2, 3, 4, 1, ...
   int NextSoundSlot() const { return nextSoundSlot_; }
   // The effect a slot holds, null while it is empty.
@@ -43,4 +52,6 @@ class SoundEffects : public SoundSink {
   std::unique_ptr<SoundBackend> backend_;
   std::array<std::unique_ptr<PlayingEffect>, kSoundSlots> soundSlots_;
   int16_t nextSoundSlot_ = 0;
+  // An effect has started since the output last rested.
+  bool awake_ = false;
 };

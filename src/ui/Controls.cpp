@@ -60,6 +60,7 @@ ClickLabel* ClickLabel::CloneHidden(QWidget* parent) const {
   e->setAlignment(alignment());
   e->setText(text());
   e->setPixmap(pixmap());
+  e->pictureSource = pictureSource;
   e->setToolTip(toolTip());
   e->setAttribute(Qt::WA_TransparentForMouseEvents, testAttribute(Qt::WA_TransparentForMouseEvents));
   e->setEnabled(isEnabled());
@@ -67,6 +68,7 @@ ClickLabel* ClickLabel::CloneHidden(QWidget* parent) const {
 }
 
 void ClickLabel::paintEvent(QPaintEvent* e) {
+  if (pictureSource && pixmap().isNull()) setPixmap(pictureSource());
   const QPixmap picture = pixmap();
   if (picture.isNull() || !isEnabled() || picture.devicePixelRatio() == devicePixelRatioF()) {
     QLabel::paintEvent(e);
@@ -86,25 +88,28 @@ ImageSurface::ImageSurface(QWidget* parent, QSize size, Rgb fill, int scale)
 }
 
 void ImageSurface::paintEvent(QPaintEvent* e) {
-  // Only the exposed rectangle: trains moving over the board expose small
-  // rectangles hundreds of times a second.
+  // Only the exposed rectangles, each on its own: trains moving over the
+  // board expose two small rectangles each, hundreds of times a second, and
+  // the box round all of them would be most of the board.
   QPainter p(this);
-  const QRect exposed = e->rect();
   const int scale = qRound(image.devicePixelRatio());
-  if (scale == devicePixelRatioF()) {
-    // Image pixels and screen pixels match: a plain copy.
-    p.drawImage(exposed, image, QRect(exposed.topLeft() * scale, exposed.size() * scale));
-  } else {
-    // Scaled to another density (the 2x image on a screen of ratio 1.5):
-    // smoothly, and from a source a pixel wider all round than the exposed
-    // rectangle, so its edge pixels are blended as a full repaint would
-    // blend them and a train's trail leaves no seams.
-    p.setClipRect(exposed);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect around = exposed.adjusted(-1, -1, 1, 1) & rect();
-    p.drawImage(around, image, QRect(around.topLeft() * scale, around.size() * scale));
+  const bool plain = scale == devicePixelRatioF();
+  // Scaled to another density (the 2x image on a screen of ratio 1.5), the
+  // image is drawn smoothly, and from a source a pixel wider all round than
+  // the exposed rectangle, so its edge pixels are blended as a full repaint
+  // would blend them and a train's trail leaves no seams.
+  if (!plain) p.setRenderHint(QPainter::SmoothPixmapTransform);
+  for (const QRect& exposed : e->region()) {
+    if (plain) {
+      // Image pixels and screen pixels match: a plain copy.
+      p.drawImage(exposed, image, QRect(exposed.topLeft() * scale, exposed.size() * scale));
+    } else {
+      p.setClipRect(exposed);
+      const QRect around = exposed.adjusted(-1, -1, 1, 1) & rect();
+      p.drawImage(around, image, QRect(around.topLeft() * scale, around.size() * scale));
+    }
+    if (veil.alpha() > 0) p.fillRect(exposed, veil);
   }
-  if (veil.alpha() > 0) p.fillRect(exposed, veil);
 }
 
 void ApplyWindowLook(QWidget* window) {
@@ -121,6 +126,12 @@ ClickLabel* MakeGameImage(QWidget* parent, const char* name, QRect geometry, con
   l->setGeometry(geometry);
   l->setPixmap(picture);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return l;
+}
+
+ClickLabel* MakeGameImage(QWidget* parent, const char* name, QRect geometry, std::function<QPixmap()> source) {
+  ClickLabel* l = MakeGameImage(parent, name, geometry, QPixmap());
+  l->pictureSource = std::move(source);
   return l;
 }
 

@@ -29,11 +29,16 @@ class ClickLabel : public QLabel {
  public:
   explicit ClickLabel(QWidget* parent = nullptr) : QLabel(parent) { setTextFormat(Qt::PlainText); }
   std::function<void()> onClick;
+  // Where the picture comes from while none is set: asked the first time the
+  // control is painted without one, so a picture that may never show (the
+  // game-over banner, a template, a button's built-in picture that its file
+  // replaces before the first frame) is not made before it does.
+  std::function<QPixmap()> pictureSource;
 
   void SetColours(Rgb text, Rgb back);
   Rgb TextColour() const { return ToRgb(palette().color(QPalette::WindowText)); }
   // A hidden copy of this control, with its place, size, colours,
-  // alignment, text, picture and mouse behaviour.
+  // alignment, text, picture (or its source) and mouse behaviour.
   ClickLabel* CloneHidden(QWidget* parent) const;
 
  protected:
@@ -62,19 +67,22 @@ ClickLabel* MakeGameLabel(QWidget* parent, const char* name, QRect geometry, con
 QPushButton* MakeGameButton(QWidget* parent, const char* name, QRect geometry, const char* text);
 // A picture control, its picture in the top left corner.
 ClickLabel* MakeGameImage(QWidget* parent, const char* name, QRect geometry, const QPixmap& picture);
+// The same with its picture made when it first shows (ClickLabel::pictureSource).
+ClickLabel* MakeGameImage(QWidget* parent, const char* name, QRect geometry, std::function<QPixmap()> source);
 
 // The label, picture or button of a table row, placed, named and labelled
 // as the row says; null for the kinds each window makes itself (surfaces,
 // the name box). `picture` is an image's first picture.
-template <typename Id>
-QWidget* MakeRowControl(QWidget* parent, const ControlRow<Id>& row, const QPixmap& picture = {}) {
+// An image may take its picture's source instead (see ClickLabel::pictureSource).
+template <typename Id, typename Picture = QPixmap>
+QWidget* MakeRowControl(QWidget* parent, const ControlRow<Id>& row, Picture picture = {}) {
   switch (row.kind) {
     case ControlKind::Label: {
       ClickLabel* label = MakeGameLabel(parent, row.objectName, row.place, row.text, row.align);
       label->setWordWrap(row.wrap);
       return label;
     }
-    case ControlKind::Image: return MakeGameImage(parent, row.objectName, row.place, picture);
+    case ControlKind::Image: return MakeGameImage(parent, row.objectName, row.place, std::move(picture));
     case ControlKind::Button: return MakeGameButton(parent, row.objectName, row.place, row.text);
     default: return nullptr;
   }

@@ -54,10 +54,13 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
 }
 
 QWidget* FrontWindow::MakeControl(const FrontRow& row) {
+  // The banner shows only after a game: it is made when it first shows. It
+  // takes the focus at a game's end, so a screen reader starts there (its
+  // name then gives the score); the keys leave it for Back.
   if (row.id == FrontControl::imgGameOver) {
-    QWidget* banner = MakeRowControl(this, row, SpriteStore::Instance().GameOverBanner(scale_));
-    // It takes the focus at a game's end, so a screen reader starts there
-    // (its name then gives the score); the keys leave it for Back.
+    QWidget* banner = MakeRowControl(this, row, std::function<QPixmap()>([scale = scale_] {
+                                       return SpriteStore::Instance().GameOverBanner(scale);
+                                     }));
     banner->setFocusPolicy(Qt::TabFocus);
     return banner;
   }

@@ -1,8 +1,10 @@
 #pragma once
 // The running program: the game state, the screen, the sound output, and
 // the first main window with its new-game sequence.
+#include <QIcon>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,17 @@
 #include "ui/QtScreen.h"
 
 class SoundEffects;
+
+// The program-wide settings of the game, made once the QApplication exists
+// and before any window: its names, style, desktop entry and window icon.
+// The program ends through Exit, so closing the main window does not end it.
+void PrepareApplication(const std::string& programFolder);
+
+// The windows' icon, at the sizes kWindowIconSizes: read from the desktop's
+// icon files of the copy in `programFolder` (its icons/hicolor, or the
+// installed share/icons/hicolor beside share/tollivar), drawn where a file
+// is missing. The files hold what DrawIcon draws.
+QIcon GameIcon(const std::string& programFolder);
 
 class GameApp {
  public:
@@ -44,6 +57,9 @@ class GameApp {
   Game game_;
   std::unique_ptr<QtScreen> screen_;
   std::unique_ptr<SoundEffects> sound_;
+  // While effects sound: asks the sound output now and then to rest once
+  // they have all ended.
+  QTimer silenceCheck_;
   std::unique_ptr<PlayerSettings> settings_;
   QPointer<PracticeHints> hints_;
 };

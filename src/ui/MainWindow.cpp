@@ -61,6 +61,10 @@ MainWindow::MainWindow(Game& game) : game_(game) {
 
 MainWindow::~MainWindow() = default;
 
+std::function<QPixmap()> MainWindow::Source(QPixmap (*picture)(SpriteStore&, int)) const {
+  return [picture, scale = scale_] { return picture(SpriteStore::Instance(), scale); };
+}
+
 QWidget* MainWindow::MakeControl(const MainRow& row) {
   QWidget* parent = row.layer == Layer::Board ? static_cast<QWidget*>(board_) : this;
   SpriteStore& store = SpriteStore::Instance();
@@ -69,12 +73,15 @@ QWidget* MainWindow::MakeControl(const MainRow& row) {
     case MainControl::picHilite: return hilite_ = new ImageSurface(parent, row.place.size(), colours::kBlack, scale_);
     case MainControl::picAddRails:
       return palette_ = new ImageSurface(parent, row.place.size(), colours::kLabelBack, scale_);
-    case MainControl::imgTrain: return MakeRowControl(parent, row, store.LocoTemplate(scale_));
-    case MainControl::imgCrash: return MakeRowControl(parent, row, store.CrashPicture(scale_));
     case MainControl::imgAuthor: return MakeRowControl(parent, row, store.AuthorPicture(scale_));
     case MainControl::imgVersion: return MakeRowControl(parent, row, store.VersionPicture(scale_));
-    case MainControl::imgPause: return MakeRowControl(parent, row, store.PauseButton(false, scale_));
-    case MainControl::imgSound: return MakeRowControl(parent, row, store.SoundButton(true, scale_));
+    // The templates never show, and the sound button shows its picture file
+    // from the first frame on: their built-in pictures are drawn only if
+    // they are ever shown (a train or a wreck, a missing file).
+    case MainControl::imgTrain: return MakeRowControl(parent, row, Source([](SpriteStore& s, int k) { return s.LocoTemplate(k); }));
+    case MainControl::imgCrash: return MakeRowControl(parent, row, Source([](SpriteStore& s, int k) { return s.CrashPicture(k); }));
+    case MainControl::imgPause: return MakeRowControl(parent, row, Source([](SpriteStore& s, int k) { return s.PauseButton(false, k); }));
+    case MainControl::imgSound: return MakeRowControl(parent, row, Source([](SpriteStore& s, int k) { return s.SoundButton(true, k); }));
     default: return MakeRowControl(parent, row);
   }
 }
@@ -164,7 +171,7 @@ void MainWindow::ConnectClicks() {
       connect(b, &QPushButton::clicked, this, [this, handler = handler] { handler(game_); });
     } else if (auto* l = dynamic_cast<ClickLabel*>(w)) {
       l->onClick = [this, handler = handler] { handler(game_); };
-      if (l->pixmap().isNull()) continue;
+      if (l->pixmap().isNull() && !l->pictureSource) continue;
       l->setCursor(Qt::PointingHandCursor);  // a picture that is a button
     }
   }

@@ -14,6 +14,8 @@
 #include "ui/JunctionCursor.h"
 #include "ui/MotionPacing.h"
 
+class SpriteStore;
+
 class MainWindow : public QWidget {
  public:
   explicit MainWindow(Game& game);
@@ -87,6 +89,8 @@ class MainWindow : public QWidget {
   void RestartMotionSchedule();
   // The control of a table row, in its parent; the surfaces are kept.
   QWidget* MakeControl(const MainRow& row);
+  // The source of a built-in picture at this window's scale.
+  std::function<QPixmap()> Source(QPixmap (*picture)(SpriteStore&, int)) const;
   void Build();
   // What a click on each control does.
   void ConnectClicks();

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "core/BoardGeometry.h"
 #include "ui/AccessibleNames.h"
 #include "ui/Keys.h"
 #include "ui/LogCategories.h"
@@ -142,7 +143,19 @@ void QtScreen::Fill(Surface s, Rgb colour) {
 }
 
 void QtScreen::Copy(Surface from, int sx, int sy, int w, int h, Surface to, int dx, int dy) {
-  QImage* src = Image(from);
+  // A rectangle within one tile of the rails sheet comes from that tile
+  // alone, which is all of the sheet that needs drawing.
+  QImage* src = nullptr;
+  if (from == Surface::picRails && sx >= 0 && sy >= 0 && sx < kRailsSheetColumns * kJunctionSize &&
+      sy < kRailsSheetRows * kJunctionSize && sx % kJunctionSize + w <= kJunctionSize &&
+      sy % kJunctionSize + h <= kJunctionSize) {
+    const int code = sy / kJunctionSize * kRailsSheetColumns + sx / kJunctionSize;
+    src = const_cast<QImage*>(&SpriteStore::Instance().RailsTile(code, PictureScale()));
+    sx %= kJunctionSize;
+    sy %= kJunctionSize;
+  } else {
+    src = Image(from);
+  }
   QImage* dst = Image(to);
   if (!src || !dst || src == dst) return;
   // The rectangle is in logical pixels; the source is taken in its device
@@ -155,25 +168,31 @@ void QtScreen::Copy(Surface from, int sx, int sy, int w, int h, Surface to, int 
 }
 
 bool QtScreen::LoadPicture(Surface s, const std::string& path) {
-  QImage* dst = Image(s);
-  if (!dst) return false;
+  SpriteStore& store = SpriteStore::Instance();
   const int scale = PictureScale();
+  // The town surface is replaced whole: its built-in picture is not drawn
+  // just to be covered.
+  QImage* dst = s == Surface::picTown ? nullptr : Image(s);
+  if (!dst && s != Surface::picTown) return false;
+  const QSize size = dst ? dst->size() : SpriteStore::TownSize() * scale;
+  const qreal ratio = dst ? dst->devicePixelRatio() : scale;
   const QImage picture = ReadPictureFile(path, scale);
   if (picture.isNull()) {
     qCInfo(lcPictures).noquote() << "missing or unreadable picture, the built-in one shows:" << Q(path);
     // The built-in picture of the surface stands in for a missing file.
-    if (s == Surface::picTown) SpriteStore::Instance().ResetTown(scale);
+    if (s == Surface::picTown) store.ResetTown(scale);
     return false;
   }
-  QImage fitted(dst->size(), QImage::Format_RGB32);
-  fitted.setDevicePixelRatio(dst->devicePixelRatio());
+  QImage fitted(size, QImage::Format_RGB32);
+  fitted.setDevicePixelRatio(ratio);
   fitted.fill(ToQColor(colours::kBoard));
   QPainter p(&fitted);
   // A picture without its companion is enlarged smoothly.
   if (picture.devicePixelRatio() != fitted.devicePixelRatio()) p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(0, 0, picture);
   p.end();
-  *dst = fitted;
+  if (dst) *dst = fitted;
+  else store.SetTown(std::move(fitted), scale);
   return true;
 }
 
@@ -213,8 +232,10 @@ void QtScreen::BuildMainWindow() {
 
 void QtScreen::ShowMainWindow() {
   if (MainWindow* m = MainOpen()) {
+    // Shown, it paints as the event loop next runs, with the front screen
+    // that the new game may open: not first on its own, which would keep
+    // the front screen waiting for the board (and the fonts) to be drawn.
     m->show();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // A main window built again while the front screen is open (the player
     // closed the old one, then the front screen took the name) opens above
     // it: the front screen becomes the new window's and comes back on top.

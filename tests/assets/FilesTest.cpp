@@ -194,6 +194,28 @@ TEST(AssetFiles, FilesMatchThePicturesDrawnInMemory) {
   EXPECT_EQ(Load("/pic/town/3@2x.gif"), DrawTownPicture(3, 2).convertToFormat(QImage::Format_ARGB32));
 }
 
+// The built-in pictures the windows read from files as they open, at both
+// scales (that they show as the windows would draw them is the UI tests'
+// BuiltInPictures), and the desktop's icons the windows take theirs from,
+// which hold exactly what DrawIcon draws.
+TEST(AssetFiles, WindowPictureAndIconFilesAreThere) {
+  for (const ArtFile* art : kArtFiles)
+    for (int s : {1, 2}) {
+      const QString name = "/pic/" + QString::fromLatin1(art->file);
+      const QString path = s == 1 ? name : name.left(name.size() - 4) + "@2x" + name.right(4);
+      const QImage file = Load(path);
+      ASSERT_FALSE(file.isNull()) << path.toStdString();
+      EXPECT_EQ(file.size(), QSize(art->width, art->height) * s) << path.toStdString();
+      EXPECT_EQ(file.devicePixelRatio(), s) << path.toStdString();
+    }
+  for (int size : kDesktopIconSizes) {
+    const QString path = QString("/icons/hicolor/%1x%1/apps/org.tollivar.Tollivar.png").arg(size);
+    const QImage file = Load(path);
+    ASSERT_FALSE(file.isNull()) << path.toStdString();
+    EXPECT_TRUE(file == DrawIcon(size)) << path.toStdString();
+  }
+}
+
 int CountColour(const QImage& image, QRgb colour) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)

@@ -12,6 +12,7 @@
 
 #include "Pixels.h"
 #include "art/Art.h"
+#include "core/BoardGeometry.h"
 
 namespace {
 
@@ -117,6 +118,18 @@ TEST_P(AtScale, RailsTilesShowExactlyTheirPiecesAndReachTheEdges) {
     EXPECT_EQ(At(tile, 179, 89), right ? kRail : kBoard) << "code " << c.code;
     EXPECT_EQ(At(tile, 89, 179), down ? kRail : kBoard) << "code " << c.code;
     EXPECT_EQ(At(tile, 0, 89), left ? kRail : kBoard) << "code " << c.code;
+  }
+}
+
+// The game draws only the tiles it lays, each alone: every one holds the
+// very pixels of its place in the sheet.
+TEST_P(AtScale, RailsTileDrawnAloneIsItsPartOfTheSheet) {
+  const QImage sheet = DrawRailsSheet(scale());
+  for (int code = 0; code < kRailsSheetColumns * kRailsSheetRows; ++code) {
+    const BoardPoint at = RailsTile(code);
+    const QImage tile = DrawRailsTile(code, scale());
+    EXPECT_EQ(tile.devicePixelRatio(), scale()) << code;
+    EXPECT_TRUE(tile == Region(sheet, at.x, at.y, kJunctionSize, kJunctionSize)) << "code " << code;
   }
 }
 

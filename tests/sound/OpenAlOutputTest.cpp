@@ -96,6 +96,49 @@ TEST_F(OpenAlOutputTest, PlaysAt25000PerSecondTenDecibelsDownOnBothChannels) {
   }
 }
 
+// Once the effects have ended the output rests: it mixes nothing until the
+// next effect, which wakes it and plays to its end. The wave-file output
+// writes only what is mixed, so its length shows whether the device went on
+// mixing while the child waited kPauseStepMs or rested. (Its file does not
+// survive a rest and a wake; the wake is heard on the null output, where an
+// effect that never ended would keep the child waiting.)
+TEST_F(OpenAlOutputTest, RestsWhenSilentAndTheNextEffectWakesIt) {
+  ASSERT_TRUE(WriteTone(wav() / "horn.wav", 5000, 25000, {0.5}));
+  ASSERT_TRUE(WriteTone(wav() / "dinky.wav", 5000, 25000, {0.5}));
+  const double pause = kPauseStepMs / 1000.0;
+  struct Case {
+    const char* step;
+    bool rests;
+  };
+  for (const Case& c : {Case{kRestStep, true}, Case{kPauseStep, false}}) {
+    SCOPED_TRACE(c.step);
+    const std::filesystem::path capture = folder.path() / "capture.wav";
+    const std::filesystem::path config = folder.path() / "alsoft.conf";
+    WriteFile(config, "drivers = wave\n[wave]\nfile = " + capture.string() + "\n");
+    const ChildRun run =
+        RunPlayEffectsChild(folder.str(), {"horn", c.step}, {"ALSOFT_CONF=" + config.string(), "ALSOFT_DRIVERS=wave"});
+    ASSERT_TRUE(run.exitedNormally);
+    ASSERT_EQ(run.exitCode, 0) << "3: the output did not rest once silent";
+    ASSERT_EQ(run.slotsAfterEach, std::vector<int>{1});
+
+    const WaveData out = ReadWave(capture);
+    ASSERT_EQ(out.channels, 2);
+    ASSERT_GT(out.rate, 0);
+    const ChannelSpan span = Measure(out, 0, 0.5f * 0.316f * 0.1f);
+    ASSERT_GE(span.first, 0) << "nothing was heard";
+    EXPECT_NEAR(static_cast<double>(span.last - span.first + 1) / out.rate, 0.2, 0.003) << "the effect in full";
+    const double mixed = static_cast<double>(out.samples.size() / 2) / out.rate;
+    if (c.rests) EXPECT_LT(mixed, 0.2 + pause / 2) << "mixed on while it should have rested";
+    else EXPECT_GT(mixed, 0.2 + pause * 0.9) << "an output not asked to rest mixes on";
+  }
+
+  const ChildRun woken =
+      RunPlayEffectsChild(folder.str(), {"horn", kRestStep, "dinky"}, {"ALSOFT_DRIVERS=null", "ALSOFT_CONF=/dev/null"});
+  ASSERT_TRUE(woken.exitedNormally);
+  EXPECT_EQ(woken.exitCode, 0) << "3: no rest; 4: the effect after the rest never ended";
+  EXPECT_EQ(woken.slotsAfterEach, (std::vector<int>{1, 2}));
+}
+
 // A machine without a sound device: effects are skipped, the counter stays,
 // the program carries on and ends cleanly.
 TEST_F(OpenAlOutputTest, WithoutADeviceNothingPlaysAndTheCounterStays) {

@@ -20,6 +20,8 @@ struct OutputLog {
   std::vector<int> released;         // effect numbers, in release order
   bool outputGone = false;
   bool effectOutlivedOutput = false;
+  bool sounding = true;  // what every effect says while asked
+  int rests = 0;         // times the output was let rest
 };
 
 class FakeEffect : public PlayingEffect {
@@ -29,7 +31,7 @@ class FakeEffect : public PlayingEffect {
     if (log_->outputGone) log_->effectOutlivedOutput = true;
     log_->released.push_back(number);
   }
-  bool Playing() const override { return true; }
+  bool Playing() const override { return log_->sounding; }
   const int number;
 
  private:
@@ -52,6 +54,7 @@ class FakeOutput : public SoundBackend {
     log_->started.push_back(path);
     return std::make_unique<FakeEffect>(static_cast<int>(log_->started.size()), log_);
   }
+  void Rest() override { ++log_->rests; }
 
  private:
   OutputLog* log_;
@@ -157,6 +160,35 @@ TEST_F(SoundEffectsTest, NoEffectFromTheOutputLeavesSlotsAndCounter) {
     EXPECT_TRUE(log.released.empty());
     for (int slot = 0; slot < SoundEffects::kSoundSlots; ++slot) EXPECT_EQ(HeldBy(*effects, slot), slot < made ? slot + 1 : 0);
   }
+}
+
+// The output rests only once no effect sounds, once for each time an effect
+// woke it, and the owner hears of every effect that starts.
+TEST_F(SoundEffectsTest, OutputRestsOnceTheEffectsHaveEndedUntilTheNextOne) {
+  auto effects = Make();
+  int told = 0;
+  effects->onEffectStarted = [&told] { ++told; };
+  EXPECT_TRUE(effects->RestWhenSilent()) << "nothing has played: nothing to wake";
+  EXPECT_EQ(log.rests, 0);
+
+  effects->PlaySoundEffect("build");
+  effects->PlaySoundEffect("nosuch");  // no effect: no word of one
+  effects->PlaySoundEffect("horn");
+  EXPECT_EQ(told, 2);
+  EXPECT_FALSE(effects->RestWhenSilent()) << "effects still sound";
+  EXPECT_EQ(log.rests, 0);
+  log.sounding = false;
+  EXPECT_TRUE(effects->RestWhenSilent());
+  EXPECT_TRUE(effects->RestWhenSilent());
+  EXPECT_EQ(log.rests, 1);
+
+  log.sounding = true;
+  effects->PlaySoundEffect("dinky");
+  EXPECT_EQ(told, 3);
+  EXPECT_FALSE(effects->RestWhenSilent());
+  log.sounding = false;
+  EXPECT_TRUE(effects->RestWhenSilent());
+  EXPECT_EQ(log.rests, 2);
 }
 
 }  // namespace

@@ -19,24 +19,40 @@
 
 extern char** environ;
 
+namespace {
+// Waits until no effect sounds any more, at most five seconds; tells
+// whether they all ended.
+bool WaitUntilSilent(const SoundEffects& effects) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  for (int slot = 0; slot < SoundEffects::kSoundSlots; ++slot) {
+    while (effects.SoundSlot(slot) != nullptr && effects.SoundSlot(slot)->Playing()) {
+      if (std::chrono::steady_clock::now() >= giveUp) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  return true;
+}
+}  // namespace
+
 int PlayEffectsChild(int argc, char** argv) {
   if (argc < 1) return 2;
   bool soundOn = true;
   {
     SoundEffects effects(argv[0], &soundOn);
     for (int i = 1; i < argc; ++i) {
+      const bool rest = std::strcmp(argv[i], kRestStep) == 0;
+      if (rest || std::strcmp(argv[i], kPauseStep) == 0) {
+        if (!WaitUntilSilent(effects)) return 4;
+        if (rest && !effects.RestWhenSilent()) return 3;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPauseStepMs));
+        continue;
+      }
       effects.PlaySoundEffect(argv[i]);
       std::printf("%d\n", effects.NextSoundSlot());
     }
     std::fflush(stdout);
     // Let the output finish: the capture test needs every sample written.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    for (int slot = 0; slot < SoundEffects::kSoundSlots; ++slot) {
-      while (effects.SoundSlot(slot) != nullptr && effects.SoundSlot(slot)->Playing() &&
-             std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
-    }
+    if (!WaitUntilSilent(effects)) return 4;
   }
   return 0;
 }

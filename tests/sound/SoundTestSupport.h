@@ -56,8 +56,16 @@ inline WaveData ReadWave(const std::filesystem::path& path) {
 //   sound_tests --play-effects <program folder> <name>...
 // It plays the names in order with sound on through the real output, writes
 // NextSoundSlot after each on its own line to stdout, waits until the
-// effects have finished sounding and exits 0.
+// effects have finished sounding and exits 0 (4 if they did not finish
+// within five seconds).
 inline constexpr const char* kPlayEffectsFlag = "--play-effects";
+// Steps that may stand among the names: wait until the effects have ended,
+// let the output rest (kRestStep) or not (kPauseStep), then wait
+// kPauseStepMs before the next name. The child exits 3 if the output does
+// not rest once silent.
+inline constexpr const char* kRestStep = "--rest";
+inline constexpr const char* kPauseStep = "--pause";
+inline constexpr int kPauseStepMs = 1500;
 int PlayEffectsChild(int argc, char** argv);
 
 struct ChildRun {

@@ -5,7 +5,9 @@
 
 #include "Pixels.h"
 #include "UiFixture.h"
+#include "art/Art.h"
 #include "flow/Clocks.h"
+#include "flow/Flow.h"
 #include "towns/Towns.h"
 #include "track/Building.h"
 #include "trains/Trains.h"
@@ -127,5 +129,87 @@ TEST_F(PaintedPixels, TownsButtonsAndPaletteShowTheirPicturesExactly) {
   const QImage frame = SpriteStore::Instance().Controls().copy(53 * 3, 0, 53, 53);
   ExpectShown(window, {333, 552}, frame.convertToFormat(QImage::Format_ARGB32), Plain({53, 53}), "picAddRails");
 }
+
+// The built-in pictures of the front screen and the status strip, which the
+// windows read from their files as they open, or draw where the files are
+// missing (the parameter: whether they are there): each shows exactly as
+// its function draws it. The game-over banner, made only when it first
+// shows, shows so too after a game.
+class BuiltInPictures : public PaintedPixels, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    PaintedPixels::SetUp();
+    if (GetParam()) return;
+    namespace fs = std::filesystem;
+    fs::remove(fs::path(Folder()) / "pic");
+    fs::create_directory(fs::path(Folder()) / "pic");
+    StartGame();
+  }
+  // The picture of `art` as the build wrote it, read here. The windows
+  // draw the same pixels where it is missing: the build draws each scale's
+  // pictures in a process of their own, in the order the windows draw them
+  // (Qt rounds large text differently once a process has drawn the same
+  // shapes before).
+  static QImage File(const ArtFile& art) {
+    return QImage(QString::fromStdString(std::string(TOLLIVAR_BIN_DIR) + "/pic/" + art.file));
+  }
+  // The painted `window` must show `picture` at `at`, blended over the
+  // board colour as the window's own painting blends it, wherever no other
+  // control than `control` (an object name) lies over it.
+  void ExpectPainted(QWidget* window, QPoint at, const QImage& picture, const QString& control) {
+    QApplication::processEvents();
+    ASSERT_FALSE(picture.isNull()) << control.toStdString();
+    const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage expected(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(PixelOf(colours::kBoard)));
+    QPainter(&expected).drawImage(0, 0, picture);
+    expected = expected.convertToFormat(QImage::Format_ARGB32);
+    int wrong = 0;
+    QString first;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        const QPoint p = at + QPoint(x, y);
+        if (!painted.rect().contains(p) || CoveredIn(window, p, control)) continue;
+        if (painted.pixel(p) != expected.pixel(x, y) && wrong++ == 0)
+          first = QString("(%1, %2): painted %3, drawn %4")
+                      .arg(x)
+                      .arg(y)
+                      .arg(QColor(painted.pixel(p)).name(), QColor(expected.pixel(x, y)).name());
+      }
+    EXPECT_EQ(wrong, 0) << control.toStdString() << ": first wrong pixel " << first.toStdString();
+  }
+  // Whether a shown control of `window` other than `control` and the front
+  // screen's backdrop lies over a point of it.
+  static bool CoveredIn(QWidget* window, QPoint p, const QString& control) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      if (w->isHidden() || w->objectName() == "backdrop" || w->objectName() == control) continue;
+      if (QRect(w->mapTo(window, QPoint(0, 0)), w->size()).contains(p)) return true;
+    }
+    return false;
+  }
+};
+
+TEST_P(BuiltInPictures, ShowExactlyAsDrawn) {
+  ASSERT_NE(front(), nullptr);
+  ExpectPainted(front(), {0, 0}, File(kTitleFile), "backdrop");
+  ExpectPainted(main(), {416, 554}, File(kAuthorFile), "imgAuthor");
+  ExpectPainted(main(), {446, 581}, File(kVersionFile), "imgVersion");
+  ExpectPainted(main(), {544, 552}, File(kPauseButtonFile), "imgPause");
+  ExpectPainted(main(), {333, 552}, File(kControlsFile).copy(0, 0, 53, 53), "picAddRails");
+
+  // A game, and its end.
+  QTest::mouseClick(FrontChild<QPushButton>("cmdPlay"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(front(), nullptr);
+  EndGame(game());
+  ASSERT_NE(front(), nullptr);
+  QApplication::processEvents();
+  ASSERT_TRUE(FrontChild("imgGameOver")->isVisible());
+  ExpectPainted(front(), {0, 0}, File(kTableFile), "backdrop");
+  ExpectPainted(front(), {104, 267}, File(kGameOverFile), "imgGameOver");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BuiltInPictures, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Read" : "Missing"); });
 
 }  // namespace

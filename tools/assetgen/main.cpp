@@ -4,9 +4,15 @@
 //   assetgen <programFolder>           writes pic/ (each picture with its
 //                                      @2x companion), wav/, icons/ and
 //                                      doc/kinds.png (never dat/)
+//   assetgen --window-pictures <scale> <programFolder>
+//                                      writes the window pictures of one
+//                                      scale (run by the first form)
 //   assetgen --contact-sheets <folder> writes overview PNGs of all the art
 #include <QGuiApplication>
 #include <QImage>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +25,12 @@
 
 namespace fs = std::filesystem;
 
+extern char** environ;
+
 namespace {
+
+// Writes the window pictures of one scale (WriteWindowPictures).
+constexpr const char* kWindowPicturesFlag = "--window-pictures";
 
 bool WritePicture(const QImage& image, const fs::path& path) {
   if (WriteGif(image, path.string())) return true;
@@ -62,8 +73,21 @@ bool WritePictures(const fs::path& program) {
     ok = WritePictureAndCompanion(pic, "sound" + digit,
                                   [state](qreal scale) { return DrawSoundButton(state, scale); }) && ok;
   }
+  // The built-in pictures the windows read rather than draw as they open:
+  // each scale in a process of its own (WriteWindowPictures).
+  for (const char* scale : {"1", "2"}) {
+    const std::string folder = program.string();
+    const char* args[] = {"assetgen", kWindowPicturesFlag, scale, folder.c_str(), nullptr};
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, const_cast<char**>(args), environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      std::fprintf(stderr, "assetgen: cannot write the window pictures at scale %s\n", scale);
+      ok = false;
+    }
+  }
   // The desktop's icons, in the hicolor theme's sizes.
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+  for (int size : kDesktopIconSizes) {
     const fs::path folder = program / "icons" / "hicolor" / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
     fs::create_directories(folder, error);
     const fs::path path = folder / "org.tollivar.Tollivar.png";
@@ -77,6 +101,26 @@ bool WritePictures(const fs::path& program) {
   if (!KindsPicture().save(QString::fromStdString((program / "doc" / "kinds.png").string()), "PNG")) {
     std::fprintf(stderr, "assetgen: cannot write %s\n", (program / "doc" / "kinds.png").c_str());
     ok = false;
+  }
+  return ok;
+}
+
+// The window pictures at `scale`, lossless, in the order the windows first
+// draw them (kArtFiles), in a process that
+// has drawn nothing else: Qt rounds the antialiased edges of large text a
+// level differently once a process has drawn the same shapes before, and
+// so the files hold the very pixels a window that draws them shows.
+bool WriteWindowPictures(const fs::path& program, int scale) {
+  bool ok = true;
+  for (const ArtFile* art : kArtFiles) {
+    const fs::path file(art->file);
+    const fs::path path =
+        program / "pic" / (scale == 1 ? file : fs::path(file.stem().string() + "@2x" + file.extension().string()));
+    // The format follows the file's extension.
+    if (!art->draw(scale).save(QString::fromStdString(path.string()))) {
+      std::fprintf(stderr, "assetgen: cannot write %s\n", path.c_str());
+      ok = false;
+    }
   }
   return ok;
 }
@@ -101,6 +145,8 @@ bool WriteSounds(const fs::path& program) {
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
+  if (argc == 4 && std::string(argv[1]) == kWindowPicturesFlag)
+    return WriteWindowPictures(argv[3], std::atoi(argv[2])) ? 0 : 1;
   if (argc == 3 && std::string(argv[1]) == "--contact-sheets") {
     std::error_code error;
     fs::create_directories(argv[2], error);

@@ -1,0 +1,110 @@
+// Play probe: the game on the desktop, played with a fixed number of trains
+// running round a ring of track, for bench/lightness.sh to measure its CPU
+// time and memory in play. Everything after the set-up is the game's own
+// code: its main window and motion clock, MotionTick, its pictures and
+// its sound output. Only the number of trains is held as asked: the
+// departures are held (a departure's steam effect plays every few seconds in
+// their place, as it does in a game), and the trains are kept young, so that
+// none breaks down in January and leaves a wreck on the ring.
+// Usage: play_probe <trains 1..12> [program folder]
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "flow/FrontButtons.h"
+#include "track/BoardDrawing.h"
+#include "trains/Trains.h"
+#include "ui/GameApp.h"
+
+namespace {
+
+// How often an effect sounds, about as often as departures come early on;
+// well within the 1000 motion ticks after which a train may break down.
+constexpr int kEffectEveryMs = 4000;
+
+// A ring round the edge of the grid, run clockwise: a curve in each corner
+// junction, a straight in each edge junction; the centre junction is empty.
+void LayRing(Game& g) {
+  JunctionGrid& grid = g.state.Grid;
+  grid.Rails[0][0][5] = grid.Rails[1][0][2] = grid.Rails[2][0][6] = true;
+  grid.Rails[2][1][1] = grid.Rails[2][2][4] = grid.Rails[1][2][2] = true;
+  grid.Rails[0][2][3] = grid.Rails[0][1][1] = true;
+  for (int column = 0; column < 3; ++column)
+    for (int row = 0; row < 3; ++row) PaintJunction(g, column, row);
+}
+
+// `count` trains spread evenly round the ring, bound for the six towns in
+// turn: one train runs a lap and its record is copied at `count` moments
+// of it.
+void PlaceTrains(Game& g, int count) {
+  GameState& s = g.state;
+  Train probe{};
+  probe.InUse = true;
+  probe.Destination = 1;
+  probe.X = 180 - 15;  // up the left column, piece 1 of junction (0, 1)
+  probe.Y = 269 - 15;
+  probe.Heading = 12;
+  probe.RepairWait = -1;
+  s.Trains[1] = probe;
+  // Kept young as it runs, so that it never breaks down.
+  auto step = [&g] {
+    MoveTrain(g, 1);
+    g.state.Trains[1].Age = 0;
+  };
+  int lap = 0;
+  do {
+    step();
+    ++lap;
+  } while (!(s.Trains[1].X == 165 && s.Trains[1].Y == 254 && s.Trains[1].Heading == 12) && lap < 10000);
+
+  Train snapshots[kTrainSlots];
+  for (int n = 0; n < count; ++n) {
+    snapshots[n] = s.Trains[1];
+    for (int t = 0; t < lap / count; ++t) step();
+  }
+  for (int n = 0; n < count; ++n) {
+    const int slot = n + 1;
+    Train& t = s.Trains[slot];
+    t = snapshots[n];
+    t.Destination = static_cast<int16_t>(1 + n % kTownSlots);
+    Screen& ui = g.ui();
+    ui.CreateElement(MainControl::imgTrain, slot);
+    ui.SetPictureFile(MainControl::imgTrain, slot, g.Path(LocoPicturePath(t.Destination, t.Heading)));
+    ui.Move(MainControl::imgTrain, slot, t.X, t.Y);
+    ui.SetVisible(MainControl::imgTrain, slot, true);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  const int trains = argc > 1 ? std::atoi(argv[1]) : 0;
+  if (trains < 1 || trains > kTrainSlots) {
+    std::fprintf(stderr, "usage: play_probe <trains 1..%d> [program folder]\n", kTrainSlots);
+    return 2;
+  }
+  const std::string folder = argc > 2 ? argv[2] : TOLLIVAR_BIN_DIR;
+  PrepareApplication(folder);
+  // The player's files and settings in a folder of the probe's own.
+  QTemporaryDir player;
+  GameApp app(folder, player.path().toStdString(), player.filePath("Tollivar.conf"));
+  app.Start();
+  Game& g = app.game();
+  g.state.SoundOn = true;
+  PlayClick(g);
+  g.ui().SetClockEnabled(Clock::timerDepart, false);
+  LayRing(g);
+  PlaceTrains(g, trains);
+
+  QTimer effect;
+  QObject::connect(&effect, &QTimer::timeout, [&g, trains] {
+    g.Play("steam");
+    for (int slot = 1; slot <= trains; ++slot) g.state.Trains[slot].Age = 0;
+  });
+  effect.start(kEffectEveryMs);
+  return QApplication::exec();
+}
