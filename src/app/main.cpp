@@ -6,7 +6,9 @@
 #include "ui/ProgramPlaces.h"
 
 int main(int argc, char** argv) {
+  const WindowSystemChoice windowSystem = ChooseWindowSystem();
   QApplication app(argc, argv);
+  windowSystem.Forget();
   const ProgramPlaces places = FindProgramPlaces(ExecutableFolder(), UserDataFolder());
   PrepareApplication(places.programFolder);
   GameApp game(places.programFolder, places.playerFolder);

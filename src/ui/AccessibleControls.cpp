@@ -8,6 +8,8 @@
 #include "track/Building.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
+#include "ui/FrontWindow.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -122,6 +124,10 @@ class AccessiblePalette : public QAccessibleWidget {
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  // Qt reports a top-level widget as a plain client area: the main window
+  // is a frame and the front screen, standing over it, a dialog.
+  if (auto* w = dynamic_cast<MainWindow*>(object)) return new QAccessibleWidget(w, QAccessible::Window);
+  if (auto* w = dynamic_cast<FrontWindow*>(object)) return new QAccessibleWidget(w, QAccessible::Dialog);
   if (auto* label = dynamic_cast<ClickLabel*>(object)) return new AccessibleClickLabel(label);
   if (auto* surface = dynamic_cast<ImageSurface*>(object); surface && surface->objectName() == "picAddRails")
     return new AccessiblePalette(surface);

@@ -34,7 +34,7 @@ void NameFrontScreenControls(FrontWindow& window) {
     backdrop->setAccessibleName("Tollivar");
     backdrop->setAccessibleDescription("The title picture, or the table of best scores");
   }
-  window.setAccessibleName("Tollivar");
+  window.setAccessibleName(FrontScreenName(false, Backdrop::TitlePicture));
   window.setAccessibleDescription("Your name, the best scores, and the way into the game");
 }
 
@@ -49,4 +49,9 @@ void NameElement(QWidget* element, FrontControl array, int index) {
   Apply(element, row);
   element->setAccessibleDescription(
       QString("%1, row %2 of the best scores").arg(QString::fromUtf8(row.description)).arg(index));
+}
+
+QString FrontScreenName(bool gameOver, Backdrop backdrop) {
+  const char* view = gameOver ? "game over" : backdrop == Backdrop::TablePicture ? "best scores" : "menu";
+  return QString::fromUtf8("Tollivar \u2014 %1").arg(QString::fromUtf8(view));
 }

@@ -10,6 +10,7 @@
 class MainWindow;
 class FrontWindow;
 class QWidget;
+class QString;
 
 void NameMainWindowControls(MainWindow& window);
 void NameFrontScreenControls(FrontWindow& window);
@@ -17,3 +18,8 @@ void NameFrontScreenControls(FrontWindow& window);
 // a row of the score table).
 void NameElement(QWidget* element, MainControl array, int index);
 void NameElement(QWidget* element, FrontControl array, int index);
+// The front screen names itself by its view, so that a screen reader that
+// lists the windows tells the menu from the game's end: "Tollivar — menu",
+// "Tollivar — best scores" or "Tollivar — game over". The main window is
+// "Tollivar".
+QString FrontScreenName(bool gameOver, Backdrop backdrop);

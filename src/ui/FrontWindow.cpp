@@ -95,6 +95,15 @@ void FrontWindow::CreateElement(FrontControl array, int index) {
 void FrontWindow::SetBackdrop(Backdrop b) {
   SpriteStore& store = SpriteStore::Instance();
   backdrop_->setPixmap(b == Backdrop::TitlePicture ? store.TitlePicture(scale_) : store.TablePicture(scale_));
+  backdropShown_ = b;
+  NameByView();
+}
+
+void FrontWindow::NameByView() {
+  const auto banner = controls_.find(FrontControl::imgGameOver);
+  const bool gameOver = banner != controls_.end() && banner->second && !banner->second->isHidden();
+  const QString name = FrontScreenName(gameOver, backdropShown_);
+  if (accessibleName() != name) setAccessibleName(name);
 }
 
 void FrontWindow::FocusFirst() {

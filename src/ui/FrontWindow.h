@@ -16,6 +16,8 @@ class FrontWindow : public QWidget {
   QWidget* Control(FrontControl c, int index) const;
   void CreateElement(FrontControl array, int index);
   void SetBackdrop(Backdrop b);
+  // Names the window by what it shows; see FrontScreenName.
+  void NameByView();
   void FocusFirst();
   // Practice has started a practice game; `again`: the player asked for
   // the first hints once more (Shift with the click).
@@ -35,6 +37,7 @@ class FrontWindow : public QWidget {
   // Device pixels per logical pixel of the pictures; see PictureScale.h.
   int scale_ = 1;
   ClickLabel* backdrop_ = nullptr;
+  Backdrop backdropShown_ = Backdrop::TitlePicture;
   QLineEdit* name_ = nullptr;
   std::map<FrontControl, QWidget*> controls_;
   std::map<std::pair<FrontControl, int>, ClickLabel*> elements_;

@@ -46,6 +46,16 @@ QImage IconFile(const std::vector<std::string>& themes, int size) {
 }
 }  // namespace
 
+WindowSystemChoice ChooseWindowSystem() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return WindowSystemChoice(false);
+  qputenv("QT_QPA_PLATFORM", WindowSystemChoice::kChoice);
+  return WindowSystemChoice(true);
+}
+
+void WindowSystemChoice::Forget() const {
+  if (chosen_) qunsetenv("QT_QPA_PLATFORM");
+}
+
 void PrepareApplication(const std::string& programFolder) {
   QApplication::setOrganizationName("Tollivar");
   QApplication::setApplicationName("Tollivar");

@@ -15,6 +15,25 @@
 
 class SoundEffects;
 
+// The window system Qt is asked for when the player names none: X11 first
+// (a native X server or XWayland), where the front screen stands centred
+// over the main window as the window manager is told; native Wayland only
+// where no X server answers, as a Wayland client cannot place its windows.
+// A QT_QPA_PLATFORM of the player's own is left as it is. Called before the
+// QApplication is made; Forget() afterwards, so that programs the game
+// starts (the browser) see the environment the player gave.
+class WindowSystemChoice {
+ public:
+  static constexpr const char* kChoice = "xcb;wayland";
+  explicit WindowSystemChoice(bool chosen) : chosen_(chosen) {}
+  bool Chosen() const { return chosen_; }
+  void Forget() const;
+
+ private:
+  bool chosen_;
+};
+WindowSystemChoice ChooseWindowSystem();
+
 // The program-wide settings of the game, made once the QApplication exists
 // and before any window: its names, style, desktop entry and window icon.
 // The program ends through Exit, so closing the main window does not end it.

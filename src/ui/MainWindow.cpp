@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "flow/Clocks.h"
 #include "flow/Flow.h"
@@ -277,6 +278,12 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   }
   for (auto& s : clocks_) s.timer.stop();
   closed_ = true;
+  // The windows that stand over this one (the front screen) outlive it. On
+  // Wayland Qt closes a window's transient children as the window goes,
+  // and the front screen takes such a close as Exit: they are let go first.
+  if (QWindow* own = windowHandle())
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+      if (w->transientParent() == own) w->setTransientParent(nullptr);
   e->accept();
 }
 

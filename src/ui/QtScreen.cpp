@@ -333,6 +333,7 @@ void QtScreen::SetBackColour(FrontControl c, int index, Rgb colour) {
 void QtScreen::SetVisible(FrontControl c, int index, bool visible) {
   if (!front_) return;
   if (QWidget* w = front_->Control(c, index)) w->setVisible(visible);
+  if (c == FrontControl::imgGameOver) front_->NameByView();
 }
 
 bool QtScreen::Visible(FrontControl c, int index) const {
