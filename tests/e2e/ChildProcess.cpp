@@ -21,7 +21,12 @@ std::vector<std::string> EnvironmentWith(const std::vector<std::string>& overrid
     for (const std::string& o : overrides) replaced = replaced || nameOf(o) == nameOf(entry);
     if (!replaced) env.push_back(entry);
   }
-  env.insert(env.end(), overrides.begin(), overrides.end());
+  // Of two overrides of one name, the later stands.
+  for (size_t i = 0; i < overrides.size(); ++i) {
+    bool later = false;
+    for (size_t j = i + 1; j < overrides.size(); ++j) later = later || nameOf(overrides[j]) == nameOf(overrides[i]);
+    if (!later) env.push_back(overrides[i]);
+  }
   return env;
 }
 

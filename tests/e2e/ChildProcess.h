@@ -40,5 +40,5 @@ class ChildProcess {
 };
 
 // The current environment with the entries of `overrides` (NAME=value)
-// replacing those of the same name.
+// replacing those of the same name; of two overrides of one name, the later.
 std::vector<std::string> EnvironmentWith(const std::vector<std::string>& overrides);

@@ -104,6 +104,15 @@ std::filesystem::path GameOnDesktop::PrepareProgram(const std::filesystem::path&
 }
 
 void GameOnDesktop::StartGame() {
+  LaunchGame(DesktopEnvironment());
+  FindMainWindow();
+}
+
+void GameOnDesktop::LaunchGame(const std::vector<std::string>& env) {
+  ASSERT_TRUE(game_.Start({program_.string()}, EnvironmentWith(env), program_.parent_path(), folder() / "game.log"));
+}
+
+std::vector<std::string> GameOnDesktop::DesktopEnvironment() const {
   std::vector<std::string> env = {"DISPLAY=" + desktop_.DisplayName(), "QT_QPA_PLATFORM=xcb",
                                    "ALSOFT_DRIVERS=null", "HOME=" + (folder() / "home").string(),
                                    "XDG_RUNTIME_DIR=" + (folder() / "runtime").string(),
@@ -112,9 +121,7 @@ void GameOnDesktop::StartGame() {
                                    "XDG_CACHE_HOME=" + (folder() / "home/cache").string(),
                                    "PATH=" + (folder() / "bin").string() + ":" + SearchPath()};
   for (const std::string& entry : GameEnvironment()) env.push_back(entry);
-  ASSERT_TRUE(game_.Start({program_.string()}, EnvironmentWith(env), program_.parent_path(), folder() / "game.log"));
-
-  FindMainWindow();
+  return env;
 }
 
 void GameOnDesktop::FindMainWindow() {
@@ -141,7 +148,7 @@ void GameOnDesktop::TearDown() {
         std::filesystem::absolute(std::string("e2e-") + info->test_suite_name() + "." + info->name() + ".png");
     if (desktop_.Problem().empty() && desktop_.GrabScreen().save(QString::fromStdString(shot)))
       std::cout << "Screen at the failure: " << shot << "\n";
-    for (const char* log : {"game.log", "openbox.log", "xvfb.log"})
+    for (const char* log : {"game.log", "openbox.log", "xvfb.log", "weston.log"})
       if (const std::string text = Tail(folder() / log, 4000); !text.empty())
         std::cout << "Output in " << log << ":\n" << text << "\n";
   }

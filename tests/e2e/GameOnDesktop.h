@@ -34,6 +34,7 @@ constexpr QSize kFrontSize(454, 401);
 constexpr QPoint kPlayButton(32 + 40, 320 + 10);
 constexpr QPoint kPracticeButton(32 + 40, 344 + 10);
 constexpr QPoint kBackButton(184 + 40, 320 + 10);
+constexpr QPoint kExitButton(336 + 40, 320 + 10);
 constexpr QRect kEndCause(6, 363, 442, 24);
 
 // Places in the main window's client area.
@@ -70,7 +71,15 @@ class GameOnDesktop : public ::testing::Test {
   // Entries (NAME=value) the game's environment gains.
   virtual std::vector<std::string> GameEnvironment() const { return {}; }
   // Starts the game (again) and waits for its main window to settle.
-  void StartGame();
+  virtual void StartGame();
+  // The game's environment on this desktop: its own home, run-time and
+  // XDG folders, the stand-in opener, the X display, and GameEnvironment().
+  std::vector<std::string> DesktopEnvironment() const;
+  // Starts the program with the environment `env` (NAME=value entries
+  // over the test's own), without waiting for a window.
+  void LaunchGame(const std::vector<std::string>& env);
+  XDesktop& desktop() { return desktop_; }
+  ChildProcess& gameProcess() { return game_; }
   // Waits until the game has ended by itself; returns how it ended, or an
   // empty text if it still runs.
   std::string WaitForGameToEnd();

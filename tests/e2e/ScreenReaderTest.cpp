@@ -1,7 +1,8 @@
 // The board as a screen reader finds it: through AT-SPI, on a session bus
 // of the test's own, every control the mouse clicks on the board has a
 // Press action (a disabled one, none, as its click does nothing), and the
-// board names the junction under its cursor.
+// board names the junction under its cursor; the two windows are told apart
+// by role and name.
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -113,6 +114,19 @@ TEST_F(ScreenReader, EveryBoardControlCanBePressed) {
   bool board = false;
   for (const Accessible& a : found) board = board || a.name == "Junction 2, 2: no rails";
   EXPECT_TRUE(board) << "the board does not name the junction under its cursor";
+}
+
+TEST_F(ScreenReader, TheWindowsAreAFrameAndADialogOfTheirOwnNames) {
+  std::string problem;
+  const std::vector<Accessible> found = Walk(problem);
+  ASSERT_TRUE(problem.empty()) << problem;
+  std::multimap<std::string, std::string> windows;  // role, name
+  for (const Accessible& a : found)
+    if (a.role == "frame" || a.role == "dialog") windows.emplace(a.role, a.name);
+  EXPECT_EQ(windows.count("frame"), 1u);
+  EXPECT_EQ(windows.find("frame")->second, "Tollivar");
+  ASSERT_EQ(windows.count("dialog"), 1u);
+  EXPECT_EQ(windows.find("dialog")->second, "Tollivar \u2014 menu");
 }
 
 }  // namespace

@@ -344,3 +344,42 @@ void XDesktop::CloseOtherProgramWindow(WindowId window) {
   XDestroyWindow(x_, window);
   XSync(x_, False);
 }
+
+namespace {
+void CollectOfSize(Display* x, Window w, QSize size, int depth, std::vector<OtherServerWindow>& found) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(x, w, &root, &parent, &children, &count)) return;
+  for (unsigned int i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x, children[i], &a) || a.map_state != IsViewable) continue;
+    if (a.width == size.width() && a.height == size.height()) {
+      OtherServerWindow window;
+      window.id = children[i];
+      int left = 0, top = 0;
+      Window child = 0;
+      if (!XTranslateCoordinates(x, children[i], root, 0, 0, &left, &top, &child)) continue;
+      window.area = QRect(left, top, a.width, a.height);
+      XSizeHints hints;
+      long supplied = 0;
+      if (XGetWMNormalHints(x, children[i], &hints, &supplied) && (hints.flags & (USPosition | PPosition)))
+        window.asked = QPoint(hints.x, hints.y);
+      Window owner = 0;
+      if (XGetTransientForHint(x, children[i], &owner)) window.transientFor = owner;
+      found.push_back(window);
+    }
+    if (depth > 0) CollectOfSize(x, children[i], size, depth - 1, found);
+  }
+  if (children) XFree(children);
+}
+}  // namespace
+
+std::vector<OtherServerWindow> WindowsOfSizeOn(const std::string& display, QSize size) {
+  std::vector<OtherServerWindow> found;
+  Display* x = XOpenDisplay(display.c_str());
+  if (!x) return found;
+  CollectOfSize(x, DefaultRootWindow(x), size, 3, found);
+  XCloseDisplay(x);
+  return found;
+}

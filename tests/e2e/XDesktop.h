@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,3 +97,17 @@ class XDesktop {
   std::string display_;
   _XDisplay* x_ = nullptr;
 };
+
+// A window of another X server (XWayland's, say) as the test reads it:
+// where it stands, where its program asked for it (WM_NORMAL_HINTS), and
+// the window it is transient for.
+struct OtherServerWindow {
+  XDesktop::WindowId id = 0;
+  QRect area;               // in that server's screen coordinates
+  std::optional<QPoint> asked;  // the position its program asked for, if any
+  XDesktop::WindowId transientFor = 0;
+};
+// The viewable windows of `size` on the X server `display`, at any depth
+// below its root (a window manager's frames hold the clients); empty when
+// it cannot be reached.
+std::vector<OtherServerWindow> WindowsOfSizeOn(const std::string& display, QSize size);
