@@ -12,6 +12,7 @@ set -euo pipefail
 # left for another program through its platform interface (private headers).
 # A screen reader's view of the game is walked through AT-SPI on a session
 # bus of the test's own (dbus-daemon, at-spi2-core, Python's AT-SPI module).
+# The package tests launch the installed menu entry with gio (libglib2.0-bin).
 TOLLIVAR_PACKAGES=(
   cmake g++ pkg-config ninja-build
   qt6-base-dev qt6-base-private-dev libopenal-dev libsndfile1-dev libgif-dev
@@ -20,6 +21,7 @@ TOLLIVAR_PACKAGES=(
   fonts-dejavu-core xvfb xauth openbox libx11-dev libxtst-dev libxdamage-dev
   dpkg-dev file desktop-file-utils appstream lintian
   dbus-daemon at-spi2-core python3-pyatspi
+  libglib2.0-bin
 )
 
 ensure_packages() {
