@@ -9,9 +9,10 @@
 #   share/man/man6/tollivar.6.gz          the manual page
 #
 # The executable goes to games/, where Debian keeps games (its package checks
-# insist on it for a package in the games section); the menu entry starts it
-# by name, and games/ is on every player's search path there. The game finds
-# its files from either place (../share/tollivar).
+# insist on it for a package in the games section). The menu entry starts it
+# by its full installed path: games/ is not on every user's search path
+# (root's lacks /usr/games), and a desktop refuses an entry whose program it
+# cannot find. The game finds its files from either place (../share/tollivar).
 include(GNUInstallDirs)
 set(TOLLIVAR_INSTALL_BINDIR games CACHE STRING "Folder of the installed executable, relative to the prefix")
 
@@ -27,8 +28,25 @@ install(DIRECTORY ${TOLLIVAR_BIN_DIR}/pic ${TOLLIVAR_BIN_DIR}/wav ${TOLLIVAR_BIN
 # whatever the developer played.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/dat DESTINATION ${share})
 install(DIRECTORY ${TOLLIVAR_BIN_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.tollivar.Tollivar.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The game's full path once installed under `prefix`.
+function(tollivar_installed_game prefix result)
+  if(IS_ABSOLUTE "${TOLLIVAR_INSTALL_BINDIR}")
+    set(${result} "${TOLLIVAR_INSTALL_BINDIR}/tollivar" PARENT_SCOPE)
+  else()
+    set(${result} "${prefix}/${TOLLIVAR_INSTALL_BINDIR}/tollivar" PARENT_SCOPE)
+  endif()
+endfunction()
+# The entry's program path is written when it is installed, not configured:
+# only then is the prefix known (`cmake --install --prefix`, or cpack's
+# CPACK_PACKAGING_INSTALL_PREFIX, which differs from CMAKE_INSTALL_PREFIX).
+tollivar_installed_game("\${CMAKE_INSTALL_PREFIX}" installed_game)
+install(CODE "
+  set(TOLLIVAR_INSTALLED_GAME \"${installed_game}\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/packaging/org.tollivar.Tollivar.desktop.in\"
+                 \"${CMAKE_BINARY_DIR}/packaging/installed/org.tollivar.Tollivar.desktop\" @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
+       FILES \"${CMAKE_BINARY_DIR}/packaging/installed/org.tollivar.Tollivar.desktop\")
+")
 configure_file(${CMAKE_SOURCE_DIR}/packaging/org.tollivar.Tollivar.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/org.tollivar.Tollivar.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/org.tollivar.Tollivar.metainfo.xml
@@ -55,6 +73,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "railway puzzle: route every train to its 
 set(CPACK_PACKAGE_DESCRIPTION "Lay rail pieces on a grid of junctions between six towns, flip the\nswitches where two pieces meet, and route the trains that leave every few\nseconds to the town they are bound for, before your money runs out.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tollivar)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The game's path in the package, which its menu entry names.
+tollivar_installed_game("${CPACK_PACKAGING_INSTALL_PREFIX}" TOLLIVAR_PACKAGED_GAME)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -14,6 +14,7 @@ set -euo pipefail
 # bus of the test's own (dbus-daemon, at-spi2-core, Python's AT-SPI module).
 # The game also plays on a Wayland desktop: Weston, run as a window of the
 # tests' X server, with XWayland, and Qt's Wayland platform.
+# The package tests launch the installed menu entry with gio (libglib2.0-bin).
 TOLLIVAR_PACKAGES=(
   cmake g++ pkg-config ninja-build
   qt6-base-dev qt6-base-private-dev libopenal-dev libsndfile1-dev libgif-dev
@@ -23,6 +24,7 @@ TOLLIVAR_PACKAGES=(
   dpkg-dev file desktop-file-utils appstream lintian
   dbus-daemon at-spi2-core python3-pyatspi
   weston xwayland qt6-wayland
+  libglib2.0-bin
 )
 
 ensure_packages() {
