@@ -1,5 +1,7 @@
 #include "GameOnDesktop.h"
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -112,9 +114,22 @@ void GameOnDesktop::StartGame() {
                                    "XDG_CACHE_HOME=" + (folder() / "home/cache").string(),
                                    "PATH=" + (folder() / "bin").string() + ":" + SearchPath()};
   for (const std::string& entry : GameEnvironment()) env.push_back(entry);
-  ASSERT_TRUE(game_.Start({program_.string()}, EnvironmentWith(env), program_.parent_path(), folder() / "game.log"));
+  env_ = EnvironmentWith(env);
+  ASSERT_TRUE(game_.Start({program_.string()}, env_, program_.parent_path(), folder() / "game.log"));
 
   FindMainWindow();
+}
+
+bool GameOnDesktop::StartAnotherCopy(ChildProcess& copy, const std::string& log) {
+  return copy.Start({program_.string()}, env_, program_.parent_path(), folder() / log);
+}
+
+void GameOnDesktop::KillGame() {
+  if (game_.Running()) ::kill(game_.Pid(), SIGKILL);
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + kWait;
+  while (game_.Running() && Clock::now() < deadline) Pause(20);
+  ASSERT_FALSE(game_.Running()) << "the game outlived SIGKILL";
 }
 
 void GameOnDesktop::FindMainWindow() {
