@@ -136,6 +136,20 @@ void GameApp::Start() {
   if (game_.programFolder.empty()) TellProgramFolderUnknown();
 }
 
+void GameApp::BringToFront() {
+  MainWindow* main = screen_->mainWindow();
+  FrontWindow* front = screen_->frontWindow();
+  // The window manager minimises the front screen with the main window, its
+  // owner, and shows it again with it. Only the minimised state goes: a
+  // window the player closed stays closed.
+  for (QWidget* w : {static_cast<QWidget*>(main), static_cast<QWidget*>(front)})
+    if (w && w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+  QWidget* top = front && front->isVisible() ? static_cast<QWidget*>(front) : main;
+  if (!top || !top->isVisible()) return;
+  top->raise();
+  top->activateWindow();
+}
+
 void GameApp::PracticeStarted(bool again) {
   if (again) settings_->SetPracticeHintsRead(0);
   if (hints_) delete hints_.data();

@@ -59,6 +59,13 @@ class GameApp {
   // then tells the player if the program's folder is unknown.
   void Start();
 
+  // Brings the game's windows to the front, as another copy started with
+  // the same player's folder asks: the front screen where it shows (it
+  // stands above the main window), else the main window; shown again if
+  // minimised, raised and activated. A paused game stays paused: only the
+  // player resumes it.
+  void BringToFront();
+
   Game& game() { return game_; }
   QtScreen& screen() { return *screen_; }
   PlayerSettings& settings() { return *settings_; }

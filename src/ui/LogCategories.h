@@ -6,6 +6,7 @@
 //   tollivar.sound      a wave file missing or unplayable, no sound device: silence
 //   tollivar.files      a data file damaged, kept aside, held, or not saved
 //   tollivar.platform   where the game found its files and keeps the player's
+//                       files, and whether another copy holds them
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPictures)

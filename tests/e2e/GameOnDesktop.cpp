@@ -1,5 +1,7 @@
 #include "GameOnDesktop.h"
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -109,7 +111,8 @@ void GameOnDesktop::StartGame() {
 }
 
 void GameOnDesktop::LaunchGame(const std::vector<std::string>& env) {
-  ASSERT_TRUE(game_.Start({program_.string()}, EnvironmentWith(env), program_.parent_path(), folder() / "game.log"));
+  env_ = EnvironmentWith(env);
+  ASSERT_TRUE(game_.Start({program_.string()}, env_, program_.parent_path(), folder() / "game.log"));
 }
 
 std::vector<std::string> GameOnDesktop::DesktopEnvironment() const {
@@ -122,6 +125,18 @@ std::vector<std::string> GameOnDesktop::DesktopEnvironment() const {
                                    "PATH=" + (folder() / "bin").string() + ":" + SearchPath()};
   for (const std::string& entry : GameEnvironment()) env.push_back(entry);
   return env;
+}
+
+bool GameOnDesktop::StartAnotherCopy(ChildProcess& copy, const std::string& log) {
+  return copy.Start({program_.string()}, env_, program_.parent_path(), folder() / log);
+}
+
+void GameOnDesktop::KillGame() {
+  if (game_.Running()) ::kill(game_.Pid(), SIGKILL);
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + kWait;
+  while (game_.Running() && Clock::now() < deadline) Pause(20);
+  ASSERT_FALSE(game_.Running()) << "the game outlived SIGKILL";
 }
 
 void GameOnDesktop::FindMainWindow() {

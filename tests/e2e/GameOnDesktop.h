@@ -80,6 +80,13 @@ class GameOnDesktop : public ::testing::Test {
   void LaunchGame(const std::vector<std::string>& env);
   XDesktop& desktop() { return desktop_; }
   ChildProcess& gameProcess() { return game_; }
+  // Starts another copy of the same program with the same folders and
+  // environment, as a player starting the game a second time; its output
+  // goes to `log` in the test's folder. Returns at once.
+  bool StartAnotherCopy(ChildProcess& copy, const std::string& log);
+  // Ends the game at once (SIGKILL), as a crash ends it: nothing of the
+  // game's own runs as it goes.
+  void KillGame();
   // Waits until the game has ended by itself; returns how it ended, or an
   // empty text if it still runs.
   std::string WaitForGameToEnd();
@@ -160,6 +167,7 @@ class GameOnDesktop : public ::testing::Test {
   XDesktop desktop_;
   ChildProcess game_;
   std::filesystem::path program_;
+  std::vector<std::string> env_;  // the game's environment
   QRect main_;  // the main window's client area on the screen
   XDesktop::WindowId mainId_ = 0;
   QImage paletteUnchosen_;
