@@ -47,13 +47,16 @@ QImage IconFile(const std::vector<std::string>& themes, int size) {
 }  // namespace
 
 WindowSystemChoice ChooseWindowSystem() {
-  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return WindowSystemChoice(false);
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return WindowSystemChoice(false, false);
+  const bool setEmpty = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
   qputenv("QT_QPA_PLATFORM", WindowSystemChoice::kChoice);
-  return WindowSystemChoice(true);
+  return WindowSystemChoice(true, setEmpty);
 }
 
 void WindowSystemChoice::Forget() const {
-  if (chosen_) qunsetenv("QT_QPA_PLATFORM");
+  if (!chosen_) return;
+  if (wasSetEmpty_) qputenv("QT_QPA_PLATFORM", QByteArray());
+  else qunsetenv("QT_QPA_PLATFORM");
 }
 
 void PrepareApplication(const std::string& programFolder) {

@@ -25,12 +25,13 @@ class SoundEffects;
 class WindowSystemChoice {
  public:
   static constexpr const char* kChoice = "xcb;wayland";
-  explicit WindowSystemChoice(bool chosen) : chosen_(chosen) {}
+  WindowSystemChoice(bool chosen, bool wasSetEmpty) : chosen_(chosen), wasSetEmpty_(wasSetEmpty) {}
   bool Chosen() const { return chosen_; }
   void Forget() const;
 
  private:
   bool chosen_;
+  bool wasSetEmpty_;  // the player had set it, to nothing
 };
 WindowSystemChoice ChooseWindowSystem();
 

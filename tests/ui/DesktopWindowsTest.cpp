@@ -92,13 +92,21 @@ TEST_F(DesktopWindows, TheFrontScreenStandsAloneOnceTheMainWindowHasClosed) {
   ASSERT_NE(gameOver, nullptr);
   EXPECT_EQ(gameOver->windowHandle()->transientParent(), main()->windowHandle());
 
-  // ... and is let go before the main window closes, so that no window
-  // system closes it with its owner (which it would take as Exit).
+  // ... and is let go before the main window hides as it closes, so that
+  // no window system closes it with its owner (which it would take as Exit).
+  bool hidden = false;
+  QWindow* ownerAsItHides = main()->windowHandle();
+  QObject::connect(main()->windowHandle(), &QWindow::visibleChanged, gameOver, [&](bool visible) {
+    if (visible || hidden) return;
+    hidden = true;
+    ownerAsItHides = gameOver->windowHandle()->transientParent();
+  });
   main()->close();
   QApplication::processEvents();
+  ASSERT_TRUE(hidden);
+  EXPECT_EQ(ownerAsItHides, nullptr);
   ASSERT_EQ(front(), gameOver);
   EXPECT_TRUE(gameOver->isVisible());
-  EXPECT_EQ(gameOver->windowHandle()->transientParent(), nullptr);
 }
 
 }  // namespace
