@@ -1,6 +1,6 @@
 // The game on a Wayland desktop (Weston). Natively on Wayland, closing the
 // main window during a game or after its end leaves the front screen in its
-// game-over view, from where Back and Exit work; with XWayland at hand and
+// game-over view, from where Back, Play and Exit work; with XWayland at hand and
 // no platform named, the game runs on X11 and asks for the front screen
 // centred over the main window.
 #include <QImage>
@@ -119,7 +119,7 @@ TEST_F(OnWayland, ClosingTheMainWindowAfterTheGameEndedLeavesTheFrontScreen) {
   BackThenExit(front.topLeft());
 }
 
-TEST_F(OnWayland, ClosingTheMainWindowDuringAGameShowsTheGameOverView) {
+TEST_F(OnWayland, ClosingTheMainWindowDuringAGameShowsTheGameOverViewAndPlayGoesOn) {
   const auto menu = FrontScreenMenu();
   ASSERT_TRUE(menu) << "the front screen did not show";
   weston_.Click(*menu + kPlayButton);
@@ -129,7 +129,19 @@ TEST_F(OnWayland, ClosingTheMainWindowDuringAGameShowsTheGameOverView) {
   const auto gameOver = FrontScreenGameOver(kWait);
   ASSERT_TRUE(gameOver) << "closing the main window did not end the game";
   ASSERT_NO_FATAL_FAILURE(ExpectFrontScreenStays(QRect(*gameOver, kFrontSize)));
-  BackThenExit(*gameOver);
+
+  // Play from there starts the next game on a new main window.
+  weston_.Click(*gameOver + kBackButton);
+  auto again = FrontScreenMenu(kWait);
+  ASSERT_TRUE(again) << "Back did not show the menu";
+  weston_.Click(*again + kPlayButton);
+  ASSERT_TRUE(WaitFor([&] { return !FrontScreenMenu(std::chrono::milliseconds(0)) && MainWindowShows({}); }))
+      << "Play did not start the next game on a new main window";
+  ASSERT_NO_FATAL_FAILURE(CloseMainWindow({}));
+  const auto secondEnd = FrontScreenGameOver(kWait);
+  ASSERT_TRUE(secondEnd) << "closing the new main window did not end its game";
+  ASSERT_NO_FATAL_FAILURE(ExpectFrontScreenStays(QRect(*secondEnd, kFrontSize)));
+  BackThenExit(*secondEnd);
 }
 
 // XWayland at hand and no platform named: the game takes X11.

@@ -10,13 +10,29 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
-constexpr auto kStartTimeout = std::chrono::seconds(30);
+// For one start of Weston to show its desktop: it takes well under a
+// second on a quiet machine.
+constexpr auto kStartTimeout = std::chrono::seconds(10);
 
 void Settle(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 }  // namespace
 
 std::string WestonDesktop::Start(XDesktop& x, const std::filesystem::path& folder,
                                  const std::filesystem::path& runtime, bool xwayland) {
+  // Now and then Weston makes its output window and never maps it (seen
+  // about one start in six on a busy machine); a new Weston does.
+  std::string problem;
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    problem = StartOnce(x, folder, runtime, xwayland);
+    if (problem.empty()) return {};
+    weston_.Stop();
+    output_ = QRect();
+  }
+  return problem + " (" + std::to_string(kAttempts) + " tries)";
+}
+
+std::string WestonDesktop::StartOnce(XDesktop& x, const std::filesystem::path& folder,
+                                     const std::filesystem::path& runtime, bool xwayland) {
   x_ = &x;
   log_ = folder / "weston.log";
   // No panel, a background of a known colour, no idle blanking; the input
@@ -26,6 +42,7 @@ std::string WestonDesktop::Start(XDesktop& x, const std::filesystem::path& folde
   WriteFile(ini,
             "[core]\nidle-time=0\n\n[shell]\npanel-position=none\nbackground-color=0xff336699\n"
             "locking=false\n\n[input-method]\npath=/bin/true\n");
+  std::filesystem::remove(log_);
   std::vector<std::string> argv = {"weston",
                                    "--backend=x11-backend.so",
                                    "--use-pixman",
@@ -48,13 +65,7 @@ std::string WestonDesktop::Start(XDesktop& x, const std::filesystem::path& folde
     if (!weston_.Running()) return "weston ended: " + weston_.HowEnded();
     if (Clock::now() > deadline) {
       std::string seen = "weston did not show its desktop in time; its window ";
-      if (output_.isEmpty()) {
-        seen += "did not show; windows on " + x.DisplayName() + ":";
-        for (const XDesktop::Client& c : x.ClientsBottomToTop())
-          seen += " " + std::to_string(c.area.width()) + "x" + std::to_string(c.area.height()) +
-                  (c.viewable ? "" : " (unmapped)");
-        return seen;
-      }
+      if (output_.isEmpty()) return seen + "did not show";
       const QImage shot = Grab();
       char text[96];
       std::snprintf(text, sizeof text, "at %d,%d shows #%06x", output_.x(), output_.y(),

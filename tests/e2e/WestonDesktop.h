@@ -49,6 +49,10 @@ class WestonDesktop {
   void Click(QPoint p);
 
  private:
+  static constexpr int kAttempts = 3;
+  std::string StartOnce(XDesktop& x, const std::filesystem::path& folder, const std::filesystem::path& runtime,
+                        bool xwayland);
+
   XDesktop* x_ = nullptr;
   ChildProcess weston_;
   std::filesystem::path log_;
