@@ -60,6 +60,10 @@ struct GameState {
   RandomSource Random;
 };
 
+// Whether a game stands on the board for the player to act on: running or
+// paused, and not ended.
+inline bool GameOnBoard(const GameState& s) { return !s.GameEnded && (s.ClocksRunning || s.Paused); }
+
 // Uniform whole number in low..high (upper bound first): a single-precision
 // draw r in [0, 1), then floor((high - low + 1) * r + low) in double precision.
 int16_t RandomInt(GameState& state, int high, int low);

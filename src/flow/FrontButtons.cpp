@@ -100,9 +100,7 @@ void AboutClick(Game& g) {
 }
 
 void QuitGame(Game& g) {
-  const GameState& s = g.state;
-  const bool gameOnBoard = !s.GameEnded && (s.ClocksRunning || s.Paused);
-  if (g.ui().MainWindowOpen() && gameOnBoard) MainWindowClosing(g);
+  if (g.ui().MainWindowOpen() && GameOnBoard(g.state)) MainWindowClosing(g);
   // Exit takes the name typed in the menu's name box; where that box is not
   // shown (the table of scores), the player's name stands as it is.
   if (g.ui().FrontScreenOpen() && g.ui().Visible(FrontControl::txtName, 0)) {

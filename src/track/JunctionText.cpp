@@ -17,7 +17,7 @@ std::string DescribeJunction(const JunctionGrid& grid, int column, int row) {
   for (int side = SideU; side <= SideL; ++side) {
     const char state = grid.Switches[column][row][side];
     if (state == kNoSwitch) continue;
-    switches += (switches.empty() ? "; switch on the " : "; switch on the ") + std::string(kSideWords[side]) +
+    switches += "; switch on the " + std::string(kSideWords[side]) +
                 (state == kSwitchRight ? " set right" : " set left");
   }
   return text + switches;

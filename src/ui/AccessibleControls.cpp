@@ -13,9 +13,6 @@
 
 namespace {
 
-// Where each palette piece 1..6 lies on the palette, and a point inside it.
-constexpr QRect kPieceAreas[] = {{},           {20, 0, 14, 20}, {0, 20, 53, 14}, {0, 34, 20, 19},
-                                 {34, 34, 19, 19}, {0, 0, 20, 20}, {34, 0, 19, 20}};
 
 // A click label: a button while it acts on a click, with the label's text
 // as its name where the table gives it none.
@@ -67,7 +64,7 @@ class AccessiblePiece : public QAccessibleInterface, public QAccessibleActionInt
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!palette_) return {};
-    const QRect area = kPieceAreas[piece_];
+    const QRect area = PalettePieceArea(piece_);
     return QRect(palette_->mapToGlobal(area.topLeft()), area.size());
   }
   QAccessible::Role role() const override { return QAccessible::Button; }
@@ -83,7 +80,7 @@ class AccessiblePiece : public QAccessibleInterface, public QAccessibleActionInt
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override {
     if (action != pressAction() || !palette_ || !palette_->isVisible() || !palette_->onRelease) return;
-    palette_->onRelease(kPieceAreas[piece_].center());
+    palette_->onRelease(PalettePieceArea(piece_).center());
   }
   QStringList keyBindingsForAction(const QString& action) const override {
     if (action != pressAction()) return {};

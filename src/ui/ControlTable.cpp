@@ -189,6 +189,12 @@ QString KeyName(QKeyCombination key) {
 
 std::span<const BoardKey> BoardKeys() { return kBoardKeys; }
 
+QRect PalettePieceArea(int piece) {
+  static constexpr QRect kAreas[] = {{},           {20, 0, 14, 20}, {0, 20, 53, 14}, {0, 34, 20, 19},
+                                     {34, 34, 19, 19}, {0, 0, 20, 20}, {34, 0, 19, 20}};
+  return piece >= 1 && piece <= 6 ? kAreas[piece] : QRect();
+}
+
 QKeyCombination BoardKeyFor(BoardAction action, int value) {
   for (const BoardKey& k : kBoardKeys)
     if (k.action == action && k.value == value) return k.key;

@@ -101,6 +101,9 @@ std::span<const BoardKey> BoardKeys();
 // The key of an action on a value, or kNoKey.
 QKeyCombination BoardKeyFor(BoardAction action, int value);
 
+// Where palette piece 1..6 lies on the palette, in the palette's pixels
+// (every point of it names that piece); empty for another number.
+QRect PalettePieceArea(int piece);
 // A rail piece 1..6 in words ("Straight rail, top to bottom").
 QString PieceName(int piece);
 // The tooltip of a town's name in slot 1..6, with its key.

@@ -9,14 +9,12 @@
 #include "track/Building.h"
 #include "track/Junctions.h"
 #include "track/Switches.h"
+#include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/FrontWindow.h"
 #include "ui/MainWindow.h"
 
 namespace {
-
-// A point inside each palette piece 1..6, in the palette's pixels.
-constexpr QPoint kPaletteSpots[] = {{0, 0}, {26, 10}, {26, 26}, {10, 45}, {45, 45}, {10, 10}, {45, 10}};
 
 // What a click on `control` does, if the player could click it now.
 void Press(QWidget* control) {
@@ -64,8 +62,6 @@ void AddKeys(Window& window, std::span<const ControlRow<Id>> table, Game& game) 
   OnKey(window, QKeySequence(kQuitKey), [&game] { QuitGame(game); });
 }
 
-bool GameOnBoard(const GameState& s) { return !s.GameEnded && (s.ClocksRunning || s.Paused); }
-
 // The pointer's way to the cursor's junction, as the mouse would go there:
 // the preview follows.
 void PointAtCursor(MainWindow& w, Game& g) {
@@ -103,7 +99,8 @@ void ActOnBoard(MainWindow& w, Game& g, BoardAction action, int value) {
       if (!palette || !palette->isVisible()) return;
       // The pointer leaves the board for the palette and comes back.
       WindowPointerMoved(g);
-      PaletteClick(g, kPaletteSpots[value].x(), kPaletteSpots[value].y());
+      const QPoint spot = PalettePieceArea(value).center();
+      PaletteClick(g, spot.x(), spot.y());
       cursor.Show();
       PointAtCursor(w, g);
       break;

@@ -19,6 +19,14 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgramPlaces.h"
 
+// Makes a window the active one, as the player's click on it does, and
+// waits until the platform says so.
+inline void Activate(QWidget* w) {
+  w->activateWindow();
+  w->raise();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+}
+
 class UiFixture : public ::testing::Test {
  protected:
   void SetUp() override {

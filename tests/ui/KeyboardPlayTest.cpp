@@ -18,12 +18,6 @@
 
 namespace {
 
-void Activate(QWidget* w) {
-  w->activateWindow();
-  w->raise();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
-
 class KeyboardPlay : public UiFixture {
  protected:
   // Play, and the main window active, as after a click on Play.

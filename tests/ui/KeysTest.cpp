@@ -26,12 +26,6 @@ class FakeBrowser : public QObject {
   void open(const QUrl&) { ++opened; }
 };
 
-void Activate(QWidget* w) {
-  w->activateWindow();
-  w->raise();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
-
 TEST_F(Keys, EnterOnTheFrontScreenPlaysWithTheTypedName) {
   Activate(front());
   auto* name = FrontChild<QLineEdit>("txtName");

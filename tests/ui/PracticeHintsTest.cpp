@@ -12,12 +12,6 @@
 
 namespace {
 
-void Activate(QWidget* w) {
-  w->activateWindow();
-  w->raise();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-}
-
 class PracticeHintsTest : public UiFixture {
  protected:
   void ClickPractice(Qt::KeyboardModifiers modifiers = {}) {
