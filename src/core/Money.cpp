@@ -55,7 +55,12 @@ void AddScore(Game& g, int amount) {
 
   const int16_t p = WhichPlace(s);
   int higher = 0;
-  if (p != 0) {
+  if (s.Practice) {
+    // A practice game enters no table: it claims no place and is not
+    // congratulated, yet the strip shows the score above it to beat.
+    ui.SetText(MainControl::lblPlace, 0, "--");
+    higher = p != 0 ? p - 1 : kScoreRows;
+  } else if (p != 0) {
     if (p == s.Place) return;
     s.Place = p;
     ui.MessageBox("Congratulations! You are #" + std::to_string(p) + " now.");
@@ -66,7 +71,7 @@ void AddScore(Game& g, int amount) {
     higher = kScoreRows;
   }
 
-  if (s.Place == 1) {
+  if (higher == 0) {
     ui.SetVisible(MainControl::lblPlaceHigher, 0, false);
     ui.SetVisible(MainControl::lblNameHigher, 0, false);
     ui.SetVisible(MainControl::lblScoreHigher, 0, false);

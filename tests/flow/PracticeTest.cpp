@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeScreen.h"
+#include "core/Money.h"
 #include "flow/Clocks.h"
 #include "flow/Flow.h"
 #include "flow/FrontButtons.h"
@@ -132,6 +133,48 @@ TEST(Practice, EndEntersNoScoreAndLeavesTheScoreFileAlone) {
                             : "Game over. Your score: 380, place 1 of the best ten.");
     const std::string cause = ui.Text(FrontControl::lblEndCause, 0);
     EXPECT_EQ(cause.starts_with("A practice game, so no score was entered. "), kind.practice) << cause;
+  }
+}
+
+// During a game the status strip follows the place the score would take;
+// only a standard game claims it (the place, and the congratulation at a
+// new one). A practice game enters no table, so its place stays "--" while
+// the strip still shows the score above it to beat.
+TEST(Practice, ClaimsNoPlaceWhileItRuns) {
+  struct Step {
+    int16_t score;
+    const char* place[2];        // standard, practice
+    const char* higherScore[2];  // the row above, to beat
+  };
+  // Rows of 300 down to 210 (row r: 310 - 10 r).
+  constexpr Step kSteps[] = {{0, {"--", "--"}, {"210", "210"}},
+                             {245, {"7", "--"}, {"250", "250"}},
+                             {305, {"1", "--"}, {"", ""}}};
+  for (const Kind& kind : kKinds) {
+    FakeGame fake;
+    Game& g = fake.game;
+    FakeScreen& ui = fake.screen;
+    ScoreRows rows{};
+    for (int r = 1; r <= kScoreRows; ++r) rows[r] = {static_cast<int16_t>(r), "Al", static_cast<int16_t>(310 - 10 * r), 1, 1, 1999};
+    fake.Write("dat/score.dat", FormatScoreFile(rows));
+    NewGameSequence(g);
+    kind.start(g);
+    // The strip's row above shows, as the main window's table makes it.
+    for (MainControl c : {MainControl::lblPlaceHigher, MainControl::lblNameHigher, MainControl::lblScoreHigher})
+      ui.SetVisible(c, 0, true);
+    const int k = kind.practice ? 1 : 0;
+    for (const Step& step : kSteps) {
+      g.state.Score = step.score;
+      AddScore(g, 0);
+      EXPECT_EQ(ui.Text(MainControl::lblPlace, 0), step.place[k]) << kind.name << " at " << step.score;
+      const bool above = *step.higherScore[k] != 0;
+      EXPECT_EQ(ui.Visible(MainControl::lblScoreHigher, 0), above) << kind.name << " at " << step.score;
+      if (above) EXPECT_EQ(ui.Text(MainControl::lblScoreHigher, 0), step.higherScore[k]) << kind.name;
+    }
+    EXPECT_EQ(g.state.Place, kind.practice ? 0 : 1) << kind.name;
+    const std::vector<std::string> congratulations{"Congratulations! You are #7 now.",
+                                                   "Congratulations! You are #1 now."};
+    EXPECT_EQ(ui.messages, kind.practice ? std::vector<std::string>{} : congratulations) << kind.name;
   }
 }
 
