@@ -38,6 +38,16 @@ std::string Count(int32_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// "less than a year played", "2 years played", "3 years and 4 months
+// played": whole phrases, each of one count or two.
+std::string TimePlayed(int32_t months) {
+  const int32_t years = months / 12;
+  const int32_t rest = months % 12;
+  if (years == 0) return "less than a year played";
+  if (rest == 0) return Count(years, "year played", "years played");
+  return Count(years, "year", "years") + " and " + Count(rest, "month played", "months played");
+}
+
 }  // namespace
 
 EndReason DescribeEnd(const GameState& s) {
@@ -50,6 +60,6 @@ EndReason DescribeEnd(const GameState& s) {
   return {practice + Cause(s), Count(r.rightArrivals, "train delivered", "trains delivered") + ", " +
                         Count(r.wrongArrivals, "wrong arrival", "wrong arrivals") + ", " +
                         Count(r.collisions, "collision", "collisions") + ", " +
-                        Count(r.monthsPlayed / 12, "year played", "years played") + ".",
+                        TimePlayed(r.monthsPlayed) + ".",
           result};
 }

@@ -10,7 +10,7 @@ struct EndReason {
   // your money.", after "A practice game, so no score was entered. " for a
   // practice game.
   std::string cause;
-  std::string figures;  // e.g. "12 trains delivered, 3 wrong arrivals, 1 collision, 4 years played."
+  std::string figures;  // e.g. "12 trains delivered, 3 wrong arrivals, 1 collision, 4 years and 2 months played."
   // The player's score and place, for the game-over banner as a screen
   // reader says it: "Your score: 130, place 8 of the best ten."
   std::string result;

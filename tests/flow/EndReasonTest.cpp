@@ -7,6 +7,7 @@
 #include "core/Money.h"
 #include "flow/Clocks.h"
 #include "flow/Flow.h"
+#include "front/EndReason.h"
 #include "towns/Departures.h"
 #include "towns/Towns.h"
 #include "track/Building.h"
@@ -51,7 +52,7 @@ struct CauseCase {
   const char* figures;
 };
 
-constexpr const char* kNothingCounted = "0 trains delivered, 0 wrong arrivals, 0 collisions, 0 years played.";
+constexpr const char* kNothingCounted = "0 trains delivered, 0 wrong arrivals, 0 collisions, less than a year played.";
 
 TEST_F(EndReasonTest, EachLossNamesItselfAndWhereItHappened) {
   const CauseCase cases[] = {
@@ -63,14 +64,14 @@ TEST_F(EndReasonTest, EachLossNamesItselfAndWhereItHappened) {
          t.TickUntilOver(40);
        },
        "A collision near the junction in column 2, row 2 took the last of your money.",
-       "0 trains delivered, 0 wrong arrivals, 1 collision, 0 years played."},
+       "0 trains delivered, 0 wrong arrivals, 1 collision, less than a year played."},
       {"a train bound for Attleborough comes into Norwich",
        [](EndReasonTest& t) {
          t.ComeInto(1, 2, 3);
          t.TickUntilOver(5);
        },
        "A wrong train at Norwich took the last of your money.",
-       "0 trains delivered, 1 wrong arrival, 0 collisions, 0 years played."},
+       "0 trains delivered, 1 wrong arrival, 0 collisions, less than a year played."},
       {"a train runs onto a wreck in junction (0, 0)",
        [](EndReasonTest& t) {
          t.Lay(0, 0, {2});
@@ -132,7 +133,7 @@ TEST_F(EndReasonTest, EachLossNamesItselfAndWhereItHappened) {
          MainWindowClosing(t.g);
        },
        "A wrong train at Mistley took the last of your money.",
-       "0 trains delivered, 1 wrong arrival, 0 collisions, 0 years played."},
+       "0 trains delivered, 1 wrong arrival, 0 collisions, less than a year played."},
   };
   for (const CauseCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,7 +190,7 @@ TEST_F(EndReasonTest, FiguresCountTheWholeGame) {
   }
   ASSERT_FALSE(s.GameEnded);
   MainWindowClosing(g);
-  EXPECT_EQ(Figures(), "3 trains delivered, 1 wrong arrival, 2 collisions, 2 years played.");
+  EXPECT_EQ(Figures(), "3 trains delivered, 1 wrong arrival, 2 collisions, 2 years and 1 month played.");
 
   NewGameSequence(g);
   fake.screen.CloseFrontScreen();
@@ -197,6 +198,26 @@ TEST_F(EndReasonTest, FiguresCountTheWholeGame) {
   AddMoney(g, -10, {MoneyLoss::None, {}});
   EXPECT_EQ(Cause(), "Your money ran out.");
   EXPECT_EQ(Figures(), kNothingCounted);
+}
+
+// The time played reads as a player would say it: no "0 years", and the
+// months beside the years where they are not a whole number of years.
+TEST(EndFigures, TimePlayedInYearsAndMonths) {
+  const struct {
+    int32_t months;
+    const char* played;
+  } kCases[] = {{0, "less than a year played"},      {11, "less than a year played"},
+                {12, "1 year played"},               {13, "1 year and 1 month played"},
+                {14, "1 year and 2 months played"},  {24, "2 years played"},
+                {25, "2 years and 1 month played"},  {40, "3 years and 4 months played"},
+                {1234 * 12 + 11, "1234 years and 11 months played"}};
+  for (const auto& c : kCases) {
+    GameState s;
+    s.Record.monthsPlayed = c.months;
+    EXPECT_EQ(DescribeEnd(s).figures,
+              std::string("0 trains delivered, 0 wrong arrivals, 0 collisions, ") + c.played + ".")
+        << c.months << " months";
+  }
 }
 
 TEST_F(EndReasonTest, TheLinesStayHiddenOutsideTheGameOverView) {

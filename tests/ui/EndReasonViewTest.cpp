@@ -55,14 +55,15 @@ TEST_F(EndReasonView, TheGameOverViewSaysWhyTheGameEndedAndTheMenuDoesNot) {
     }
   }
   EXPECT_EQ(cause->text().toStdString(), "Holding back the train at " + town + " took the last of your money.");
-  EXPECT_EQ(figures->text().toStdString(), "0 trains delivered, 0 wrong arrivals, 0 collisions, 0 years played.");
+  EXPECT_EQ(figures->text().toStdString(), "0 trains delivered, 0 wrong arrivals, 0 collisions, less than a year played.");
   // The longest reason the game gives, and figures in the thousands, fit too.
   EXPECT_TRUE(Fits(cause, "A runaway train that blew up near the junction in column 2, row 3 took the last of your "
                           "money."));
   EXPECT_TRUE(Fits(cause, "A crash into a wreck near the junction in column 2, row 3 took the last of your money."));
   EXPECT_TRUE(Fits(cause, "A practice game, so no score was entered. A runaway train that blew up near the junction "
                           "in column 2, row 3 took the last of your money."));
-  EXPECT_TRUE(Fits(figures, "1234 trains delivered, 1234 wrong arrivals, 1234 collisions, 1234 years played."));
+  EXPECT_TRUE(Fits(figures, "1234 trains delivered, 1234 wrong arrivals, 1234 collisions, 1234 years and 11 "
+                            "months played."));
 
   QTest::mouseClick(FrontChild<QPushButton>("cmdBack"), Qt::LeftButton);
   EXPECT_FALSE(cause->isVisible()) << "menu view";
