@@ -98,11 +98,26 @@ std::string ExecutableFolder() {
   return {};
 }
 
-std::string UserDataFolder() {
-  auto absolute = [](const char* path) { return path != nullptr && path[0] == '/'; };
-  if (const char* data = std::getenv("XDG_DATA_HOME"); absolute(data)) return data;
-  std::string home;
-  if (const char* h = std::getenv("HOME"); absolute(h)) home = h;
-  else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && absolute(user->pw_dir)) home = user->pw_dir;
-  return home.empty() ? std::string() : home + "/.local/share";
+namespace {
+bool Absolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+// The user's home: $HOME where it is an absolute path, else the user's entry
+// in the password database; empty without one.
+std::string HomeFolder() {
+  if (const char* h = std::getenv("HOME"); Absolute(h)) return h;
+  if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && Absolute(user->pw_dir)) return user->pw_dir;
+  return {};
 }
+
+// $`variable` where it is an absolute path, as the XDG rules take it; else
+// `inHome` in the user's home; empty without a home.
+std::string XdgFolder(const char* variable, const char* inHome) {
+  if (const char* set = std::getenv(variable); Absolute(set)) return set;
+  const std::string home = HomeFolder();
+  return home.empty() ? std::string() : home + inHome;
+}
+}  // namespace
+
+std::string UserDataFolder() { return XdgFolder("XDG_DATA_HOME", "/.local/share"); }
+
+std::string UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", "/.config"); }

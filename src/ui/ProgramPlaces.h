@@ -39,3 +39,8 @@ std::string ExecutableFolder();
 // path, else .local/share in the home folder ($HOME where it is absolute,
 // else the user's entry in the password database); empty without a home.
 std::string UserDataFolder();
+
+// The XDG config folder of the user, by the same rules: $XDG_CONFIG_HOME
+// where it is an absolute path, else .config in the home folder; empty
+// without a home.
+std::string UserConfigFolder();

@@ -106,37 +106,49 @@ TEST_P(Places, UnknownDataFolderGivesNoPlayersFolder) {
 INSTANTIATE_TEST_SUITE_P(FolderNames, Places, ::testing::Values("plain", "caf\xe9"),
                          [](const auto& info) { return std::string(info.index == 0 ? "Ascii" : "Latin1"); });
 
-// The data folder from the environment's bytes, as the desktop's base
-// directory rules give it: a relative path in a variable counts as unset.
-TEST(UserDataFolder, FollowsTheEnvironment) {
+// The data and config folders from the environment's bytes, as the
+// desktop's base directory rules give them: a relative path in a variable
+// counts as unset, and without $HOME the password database names the home
+// (never the file system's root).
+TEST(UserFolders, FollowTheEnvironment) {
   struct Case {
-    std::optional<std::string> dataHome, home;
-    std::string folder;  // "~": the home folder of the user's password entry
+    std::optional<std::string> xdg, home;
+    std::string folder;  // "~": the home folder of the user's password entry; "*": the folder's own in a home
   };
   const Case cases[] = {
       {"/x/d\xe9j\xe0", "/home/ann", "/x/d\xe9j\xe0"},
-      {"relative/data", "/home/caf\xe9", "/home/caf\xe9/.local/share"},
-      {std::nullopt, "/home/ann", "/home/ann/.local/share"},
-      {"", "", "~/.local/share"},
-      {std::nullopt, std::nullopt, "~/.local/share"},
+      {"relative/data", "/home/caf\xe9", "/home/caf\xe9*"},
+      {std::nullopt, "/home/ann", "/home/ann*"},
+      {"", "", "~*"},
+      {std::nullopt, std::nullopt, "~*"},
+      {std::nullopt, "relative/home", "~*"},
   };
+  const struct {
+    const char* variable;
+    std::string (*folder)();
+    std::string inHome;
+  } kFolders[] = {{"XDG_DATA_HOME", UserDataFolder, "/.local/share"}, {"XDG_CONFIG_HOME", UserConfigFolder, "/.config"}};
   const passwd* user = ::getpwuid(::getuid());
   ASSERT_NE(user, nullptr);
-  std::optional<std::string> saved[2];
-  const char* names[2] = {"XDG_DATA_HOME", "HOME"};
-  for (int k = 0; k < 2; ++k)
-    if (const char* v = std::getenv(names[k])) saved[k] = v;
-  auto set = [&](int k, const std::optional<std::string>& value) {
-    if (value) ::setenv(names[k], value->c_str(), 1);
-    else ::unsetenv(names[k]);
-  };
-  for (const Case& c : cases) {
-    set(0, c.dataHome);
-    set(1, c.home);
-    const std::string want = c.folder[0] == '~' ? user->pw_dir + c.folder.substr(1) : c.folder;
-    EXPECT_EQ(UserDataFolder(), want) << c.dataHome.value_or("(unset)") << " " << c.home.value_or("(unset)");
+  for (const auto& kind : kFolders) {
+    std::optional<std::string> saved[2];
+    const char* names[2] = {kind.variable, "HOME"};
+    for (int k = 0; k < 2; ++k)
+      if (const char* v = std::getenv(names[k])) saved[k] = v;
+    auto set = [&](int k, const std::optional<std::string>& value) {
+      if (value) ::setenv(names[k], value->c_str(), 1);
+      else ::unsetenv(names[k]);
+    };
+    for (const Case& c : cases) {
+      set(0, c.xdg);
+      set(1, c.home);
+      std::string want = c.folder[0] == '~' ? user->pw_dir + c.folder.substr(1) : c.folder;
+      if (want.ends_with('*')) want = want.substr(0, want.size() - 1) + kind.inHome;
+      EXPECT_EQ(kind.folder(), want) << kind.variable << " " << c.xdg.value_or("(unset)") << " "
+                                     << c.home.value_or("(unset)");
+    }
+    for (int k = 0; k < 2; ++k) set(k, saved[k]);
   }
-  for (int k = 0; k < 2; ++k) set(k, saved[k]);
 }
 
 }  // namespace
