@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
+#include <QWindow>
+#include <optional>
 
 #include "core/BoardGeometry.h"
 #include "track/Building.h"
@@ -14,6 +16,9 @@
 
 namespace {
 constexpr int kNoteWidth = 236;
+// The palette's note stands within one junction of the bottom row, beside
+// the junction the keyboard cursor may stand on.
+constexpr int kNarrowNoteWidth = kJunctionSize - 4;
 constexpr int kPadding = 8;
 constexpr int kPointerLength = 12;
 constexpr int kPointerHalfBase = 8;
@@ -41,8 +46,8 @@ constexpr char kFooter[] = "Click this note or press Enter.";
 // A note with a pointer; it takes the clicks on its own shape only.
 class HintNote : public QWidget {
  public:
-  HintNote(QWidget* parent, int hint, const QString& text, std::function<void()> onClick)
-      : QWidget(parent), heading_(QString("Hint %1 of %2").arg(hint).arg(PracticeHints::kCount)), text_(text),
+  HintNote(QWidget* parent, int hint, const QString& text, int width, std::function<void()> onClick)
+      : QWidget(parent), width_(width), heading_(QString("Hint %1 of %2").arg(hint).arg(PracticeHints::kCount)), text_(text),
         onClick_(std::move(onClick)) {
     setObjectName(QString("practiceHint%1").arg(hint));
     setAccessibleName(text);
@@ -51,9 +56,11 @@ class HintNote : public QWidget {
   }
 
   // Puts the note beside `target` (window coordinates), its pointer on it.
-  void Place(QRect target, Pointing pointing) {
+  // Pointing down, the note stands centred over its target, or with its
+  // left edge at `bodyLeft` where one is given (the pointer then slants).
+  void Place(QRect target, Pointing pointing, std::optional<int> bodyLeft = std::nullopt) {
     const int textHeight = TextHeight();
-    const QSize body(kNoteWidth, textHeight + 2 * kPadding);
+    const QSize body(width_, textHeight + 2 * kPadding);
     QRect b(QPoint(), body);
     QPoint tip;
     switch (pointing) {
@@ -67,7 +74,7 @@ class HintNote : public QWidget {
         break;
       case Pointing::Down:
         tip = {target.center().x(), target.top() - 1};
-        b.moveTo(tip.x() - body.width() / 2, tip.y() - kPointerLength - body.height());
+        b.moveTo(bodyLeft.value_or(tip.x() - body.width() / 2), tip.y() - kPointerLength - body.height());
         break;
     }
     // Kept on the board, the pointer's base inside the note's side.
@@ -80,10 +87,12 @@ class HintNote : public QWidget {
     if (pointing == Pointing::Down) {
       const int x = std::clamp(tip.x(), b.left() + kPointerHalfBase + 4, b.right() - kPointerHalfBase - 4);
       pointer << QPoint(x - kPointerHalfBase, b.bottom()) << QPoint(x + kPointerHalfBase, b.bottom()) << tip;
+      slanted_ = x != tip.x();
     } else {
       const int y = std::clamp(tip.y(), b.top() + kPointerHalfBase + 4, b.bottom() - kPointerHalfBase - 4);
       const int side = pointing == Pointing::Left ? b.left() : b.right();
       pointer << QPoint(side, y - kPointerHalfBase) << QPoint(side, y + kPointerHalfBase) << tip;
+      slanted_ = y != tip.y();
     }
     const QRect whole = b.united(pointer.boundingRect());
     setGeometry(whole);
@@ -95,10 +104,17 @@ class HintNote : public QWidget {
     update();
   }
 
+ // The note's box without its pointer, in its parent's coordinates.
+  QRect Body() const { return body_.translated(pos()); }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    // A slanting pointer is drawn smooth; the box and an upright pointer
+    // stay on whole pixels.
+    p.setRenderHint(QPainter::Antialiasing, slanted_);
+    // Smooth, the pen is centred on the pixels, so the box's edge stays crisp.
+    if (slanted_) p.translate(0.5, 0.5);
     p.setPen(QPen(ToQColor(kInk), 1));
     p.setBrush(ToQColor(kPaper));
     QPainterPath shape;
@@ -113,10 +129,10 @@ class HintNote : public QWidget {
     const int line = QFontMetrics(NoteFont(true)).height();
     p.drawText(inner.left(), inner.top(), inner.width(), line, Qt::AlignLeft | Qt::TextSingleLine, heading_);
     p.setFont(NoteFont());
-    const int textHeight = BodyHeight();
+    const int textHeight = WrappedHeight(text_);
     p.drawText(QRect(inner.left(), inner.top() + line + 2, inner.width(), textHeight), Qt::TextWordWrap, text_);
-    p.drawText(QRect(inner.left(), inner.top() + line + 2 + textHeight + 4, inner.width(), line),
-               Qt::AlignLeft | Qt::TextSingleLine, kFooter);
+    p.drawText(QRect(inner.left(), inner.top() + line + 2 + textHeight + 4, inner.width(), WrappedHeight(kFooter)),
+               Qt::TextWordWrap, kFooter);
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (rect().contains(e->position().toPoint()) && onClick_) onClick_();
@@ -126,16 +142,19 @@ class HintNote : public QWidget {
   void mouseMoveEvent(QMouseEvent* e) override { e->accept(); }
 
  private:
-  int BodyHeight() const {
+  // The height of `text` wrapped within the note.
+  int WrappedHeight(const QString& text) const {
     return QFontMetrics(NoteFont())
-        .boundingRect(QRect(0, 0, kNoteWidth - 2 * kPadding, 1000), Qt::TextWordWrap, text_)
+        .boundingRect(QRect(0, 0, width_ - 2 * kPadding, 1000), Qt::TextWordWrap, text)
         .height();
   }
   int TextHeight() const {
     const int line = QFontMetrics(NoteFont(true)).height();
-    return line + 2 + BodyHeight() + 4 + line;
+    return line + 2 + WrappedHeight(text_) + 4 + WrappedHeight(kFooter);
   }
 
+  int width_;
+  bool slanted_ = false;
   QString heading_;
   QString text_;
   std::function<void()> onClick_;
@@ -153,10 +172,18 @@ PracticeHints::PracticeHints(MainWindow& window, Game& game, PlayerSettings& set
     return true;
   };
   connect(&follow_, &QTimer::timeout, this, [this] { Follow(); });
+  // The first note shows as soon as the window stands on the screen.
+  if (QWindow* shown = window_.windowHandle()) shown->installEventFilter(this);
   if (read_ < kCount) {
     follow_.start(kFollowMs);
     Follow();
   }
+}
+
+bool PracticeHints::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::Expose && !note_ && read_ < kCount)
+    QTimer::singleShot(0, this, [this] { Follow(); });
+  return QObject::eventFilter(watched, e);
 }
 
 QString PracticeHints::Text(int hint) {
@@ -168,15 +195,19 @@ QString PracticeHints::Text(int hint) {
       return QString("Choose a piece here, then click a junction to lay it there. Each piece costs %1 money.")
           .arg(kPieceCost);
     case 3:
-      return "Where two pieces meet at a side, a switch appears. Click its square to choose the branch "
-             "trains take.";
+      return "Where two pieces meet at a side of a junction, a switch appears: one branch runs on to the "
+             "edge, the other stops short. Click where they meet to choose the branch trains take.";
     default: return {};
   }
 }
 
+int PracticeHints::CursorColumn() const { return window_.Cursor().cell().column; }
+
 int PracticeHints::Showing() const { return note_ ? showing_ : 0; }
 
 QWidget* PracticeHints::Note() const { return note_; }
+
+QRect PracticeHints::NoteBody() const { return note_ ? note_->Body() : QRect(); }
 
 QRect PracticeHints::Target(int hint) const {
   switch (hint) {
@@ -216,19 +247,33 @@ void PracticeHints::Follow() {
   if (due > kCount) return;
   const QRect target = Target(due);
   if (target.isEmpty()) return;
-  if (!note_ || showing_ != due || target != shownTarget_) Show(due, target);
+  // A note shown on a window that is not on the screen yet (a window built
+  // for the new game, which the window manager has still to map) is drawn
+  // but does not reach the screen until the window is drawn whole again:
+  // the note waits until the window stands on the screen.
+  const QWindow* shown = window_.windowHandle();
+  if (!note_ && (!shown || !shown->isExposed())) return;
+  if (!note_ || showing_ != due || target != shownTarget_ || CursorColumn() != shownCursorColumn_)
+    Show(due, target);
 }
 
 void PracticeHints::Show(int hint, QRect target) {
   if (!note_ || showing_ != hint) {
     if (note_) note_->deleteLater();
-    note_ = new HintNote(&window_, hint, Text(hint), [this] { Dismiss(); });
+    note_ = new HintNote(&window_, hint, Text(hint), hint == 2 ? kNarrowNoteWidth : kNoteWidth, [this] { Dismiss(); });
     showing_ = hint;
   }
-  Pointing pointing = Pointing::Down;
-  if (hint != 2) pointing = target.center().x() < kBoardArea.center().x() ? Pointing::Left : Pointing::Right;
-  note_->Place(target, pointing);
+  if (hint == 2) {
+    // Within a junction of the bottom row, on the side away from the
+    // keyboard cursor's column, so the junction the player builds at and
+    // the town strips stay clear.
+    const int column = CursorColumn() == 0 ? 2 : 0;
+    note_->Place(target, Pointing::Down, JunctionOrigin(column, 2).x + (kJunctionSize - kNarrowNoteWidth) / 2);
+  } else {
+    note_->Place(target, target.center().x() < kBoardArea.center().x() ? Pointing::Left : Pointing::Right);
+  }
   shownTarget_ = target;
+  shownCursorColumn_ = CursorColumn();
   note_->raise();
   note_->show();
 }

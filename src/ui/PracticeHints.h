@@ -2,7 +2,8 @@
 // The first practice game's three hints, one after another, each a note on
 // the main window beside what it explains, with a pointer to it:
 //   1. the town with the countdown, and what a train's colour and mark say;
-//   2. the palette;
+//   2. the palette (the note stands over the bottom row, clear of the
+//      keyboard cursor's junction);
 //   3. a switch on the board (it waits until the board has one).
 // A click on the note, or Enter, dismisses it; the rest of the window
 // takes clicks as ever. Each dismissal is remembered at once, so a player
@@ -30,16 +31,24 @@ class PracticeHints : public QObject {
   int Showing() const;
   // The note shown, or null.
   QWidget* Note() const;
+  // The shown note's box, without its pointer, in the window; empty while
+  // none shows.
+  QRect NoteBody() const;
   // The player is done with the note shown.
   void Dismiss();
 
   static QString Text(int hint);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   // Shows the hint that is due where its target now is, moves the shown
   // note after its target, and takes the notes away once the game ends.
   void Follow();
   void Show(int hint, QRect target);
+  // The keyboard cursor's column, which the palette's note stays clear of.
+  int CursorColumn() const;
   // Where hint `hint` points, in the window; empty while it has no target.
   QRect Target(int hint) const;
 
@@ -49,6 +58,7 @@ class PracticeHints : public QObject {
   int read_ = 0;
   int showing_ = 0;
   QRect shownTarget_;
+  int shownCursorColumn_ = -1;
   QPointer<HintNote> note_;
   QTimer follow_;
 };

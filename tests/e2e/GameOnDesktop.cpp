@@ -81,7 +81,8 @@ void GameOnDesktop::SetUp() {
   program_ = PrepareProgram(folder());
   ASSERT_FALSE(HasFailure());
 
-  const std::string problem = desktop_.Start(folder());
+  // Room for both windows at any scale.
+  const std::string problem = desktop_.Start(folder(), QSize(1280, 1024) * Scale());
   ASSERT_EQ(problem, "") << "the desktop did not start";
   StartGame();
 }
@@ -123,6 +124,7 @@ std::vector<std::string> GameOnDesktop::DesktopEnvironment() const {
                                    "XDG_DATA_HOME=" + (folder() / "home/data").string(),
                                    "XDG_CACHE_HOME=" + (folder() / "home/cache").string(),
                                    "PATH=" + (folder() / "bin").string() + ":" + SearchPath()};
+  if (Scale() != 1) env.push_back("QT_SCALE_FACTOR=" + std::to_string(Scale()));
   for (const std::string& entry : GameEnvironment()) env.push_back(entry);
   return env;
 }
@@ -140,7 +142,7 @@ void GameOnDesktop::KillGame() {
 }
 
 void GameOnDesktop::FindMainWindow() {
-  const auto m = SettledWindow(kMainClientSize);
+  const auto m = SettledWindow(MainClientSize());
   ASSERT_TRUE(m) << "the main window (client area 720 x 609) did not appear";
   main_ = m->area;
   mainId_ = m->id;
@@ -229,20 +231,20 @@ bool GameOnDesktop::MainWindowViewable() {
 int GameOnDesktop::OtherWindows() {
   int n = 0;
   for (const XDesktop::Client& c : Clients())
-    if (c.viewable && c.area.size() != kMainClientSize && c.area.size() != kFrontSize) ++n;
+    if (c.viewable && c.area.size() != MainClientSize() && c.area.size() != FrontSize()) ++n;
   return n;
 }
 
 void GameOnDesktop::StartPlaying(QPoint button) {
-  std::optional<XDesktop::Client> front = SettledWindow(kFrontSize);
+  std::optional<XDesktop::Client> front = SettledWindow(FrontSize());
   ASSERT_TRUE(front) << "the front screen (454 x 401) did not appear";
   // Play. Should the click still miss, because the window moved at that
   // very moment, Play is clicked again where the front screen now stands.
   const QRect firstArea = front->area;
   for (int attempt = 1; attempt <= 3 && front; ++attempt) {
-    ClickOnScreen(front->area.topLeft() + button);
-    WaitFor([&] { return !ClientOfSize(kFrontSize); }, std::chrono::seconds(5));
-    front = ClientOfSize(kFrontSize);
+    ClickOnScreen(OnFront(front->area, button));
+    WaitFor([&] { return !ClientOfSize(FrontSize()); }, std::chrono::seconds(5));
+    front = ClientOfSize(FrontSize());
   }
   ASSERT_FALSE(front) << "the front screen stayed after Play";
   WaitForBoard(firstArea);

@@ -70,6 +70,14 @@ class GameOnDesktop : public ::testing::Test {
   virtual std::string PlayerSettings() const { return "[General]\nstarted=true\n"; }
   // Entries (NAME=value) the game's environment gains.
   virtual std::vector<std::string> GameEnvironment() const { return {}; }
+  // Screen pixels per pixel of the game's windows (QT_SCALE_FACTOR), 1 or
+  // 2. The places and parts of the main window and the front screen that
+  // the fixture takes are in the windows' own pixels; it scales them.
+  virtual int Scale() const { return 1; }
+  QSize MainClientSize() const { return kMainClientSize * Scale(); }
+  QSize FrontSize() const { return kFrontSize * Scale(); }
+  // A place on the front screen standing at `front` on the screen.
+  QPoint OnFront(QRect front, QPoint p) const { return front.topLeft() + p * Scale(); }
   // Starts the game (again) and waits for its main window to settle.
   virtual void StartGame();
   // The game's environment on this desktop: its own home, run-time and
@@ -136,11 +144,11 @@ class GameOnDesktop : public ::testing::Test {
   QImage Screen(QRect area) { return desktop_.Grab(area); }
   // The main window's client area, or a part of it, as shown on screen.
   QImage MainShot() { return desktop_.Grab(main_); }
-  QImage MainShot(QRect part) { return desktop_.Grab(part.translated(main_.topLeft())); }
+  QImage MainShot(QRect part) { return desktop_.Grab(Scaled(part).translated(main_.topLeft())); }
   // Pointer input in main-window client coordinates.
-  void MoveInMain(QPoint p) { desktop_.MovePointer(main_.topLeft() + p); }
-  void ClickInMain(QPoint p) { desktop_.Click(main_.topLeft() + p); }
-  void ClickOnScreen(QPoint p) { desktop_.Click(p); }
+  void MoveInMain(QPoint p) { desktop_.MovePointer(main_.topLeft() + p * Scale()); }
+  void ClickInMain(QPoint p) { desktop_.Click(main_.topLeft() + p * Scale()); }
+  void ClickOnScreen(QPoint p, bool shift = false) { desktop_.Click(p, shift); }
 
   // Clicks Play (or another button of the menu, by its place on the front
   // screen) and waits until the front screen has gone and the board has
@@ -163,6 +171,8 @@ class GameOnDesktop : public ::testing::Test {
   QRect mainArea() const { return main_; }
 
  private:
+  QRect Scaled(QRect r) const { return QRect(r.topLeft() * Scale(), r.size() * Scale()); }
+
   TempFolder folder_;  // first, so that it goes last, after the game and the desktop
   XDesktop desktop_;
   ChildProcess game_;

@@ -83,13 +83,14 @@ std::vector<Window> WindowListProperty(Display* x, Window w, const char* name) {
 
 XDesktop::~XDesktop() { Stop(); }
 
-std::string XDesktop::Start(const std::filesystem::path& folder) {
+std::string XDesktop::Start(const std::filesystem::path& folder, QSize screen) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) return "cannot make a pipe";
   // -displayfd lets the server take the first free display and tell which:
   // two tests running at once each get their own.
   const bool started = server_.Start(
-      {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+      {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+       std::to_string(screen.width()) + "x" + std::to_string(screen.height()) + "x24", "-nolisten", "tcp"},
       EnvironmentWith({}), folder, folder / "xvfb.log", fds[1]);
   close(fds[1]);
   const std::string number = started ? ReadDisplayNumber(fds[0], server_) : "";
@@ -206,13 +207,16 @@ void XDesktop::MovePointer(QPoint to) {
   }
 }
 
-void XDesktop::Click(QPoint at) {
+void XDesktop::Click(QPoint at, bool shift) {
   MovePointer(at);
   Settle(50);
+  const KeyCode shiftKey = XKeysymToKeycode(x_, XK_Shift_L);
+  if (shift) XTestFakeKeyEvent(x_, shiftKey, True, CurrentTime);
   XTestFakeButtonEvent(x_, 1, True, CurrentTime);
   XSync(x_, False);
   Settle(50);
   XTestFakeButtonEvent(x_, 1, False, CurrentTime);
+  if (shift) XTestFakeKeyEvent(x_, shiftKey, False, CurrentTime);
   XSync(x_, False);
 }
 

@@ -32,8 +32,8 @@ class XDesktop {
 
   // Starts the server and the window manager, logging into `folder`, and
   // returns once the window manager manages the screen. Returns what went
-  // wrong, or an empty text.
-  std::string Start(const std::filesystem::path& folder);
+  // wrong, or an empty text. The screen is `screen` pixels.
+  std::string Start(const std::filesystem::path& folder, QSize screen = QSize(1280, 1024));
   // Ends the window manager and the server (also done on destruction).
   void Stop();
   // ":N"
@@ -51,8 +51,9 @@ class XDesktop {
   // Moves the pointer to `to` (screen coordinates) in several steps, as a
   // hand does, so the programs see the path and not just the end.
   void MovePointer(QPoint to);
-  // Moves there, then presses and releases the left button.
-  void Click(QPoint at);
+  // Moves there, then presses and releases the left button, with Shift
+  // held down when asked.
+  void Click(QPoint at, bool shift = false);
   // Presses and releases a key, named as X names it ("p", "Return", "F1"),
   // with Control held down when asked; the key goes where the window
   // manager has put the focus.

@@ -49,6 +49,11 @@ class PracticeHintsTest : public UiFixture {
                                      << state().HoverCell.row;
     QTest::mouseClick(hilite, Qt::LeftButton, {}, QPoint(90, 100));
   }
+  // The shape the note takes on the main window: its box and pointer.
+  QRegion NoteShape() {
+    QWidget* note = hints() ? hints()->Note() : nullptr;
+    return note ? note->mask().translated(note->pos()) : QRegion();
+  }
   // Whether a pointer at `p` (main-window coordinates) reaches the note.
   bool NoteTakes(QPoint p) {
     QWidget* at = main()->childAt(p);
@@ -77,8 +82,20 @@ TEST_F(PracticeHintsTest, ShowInOrderOnTheFirstPracticeGameOnly) {
   EXPECT_EQ(app->settings().PracticeHintsRead(), 1);
   const QRect palette = InMain("picAddRails");
   note = NoteArea();
-  EXPECT_EQ(note.bottom() + 1, palette.top());
-  EXPECT_TRUE(note.left() < palette.center().x() && palette.center().x() < note.right());
+  EXPECT_EQ(note.bottom() + 1, palette.top()) << "the pointer's tip on the palette";
+  // Over the bottom row, clear of the junction where the keyboard cursor
+  // stands, wherever the cursor goes there.
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right}) {
+    Activate(main());
+    QTest::keyClick(main()->board(), key);
+    const Cell cursor = main()->Cursor().cell();
+    // The ring is painted 2 pixels inside its junction.
+    const QRect ring = main()->Cursor().ring()->geometry().adjusted(2, 2, -2, -2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !NoteShape().intersects(ring); }, 2000))
+        << "the note covers the cursor at junction " << cursor.column << ", " << cursor.row;
+    EXPECT_GE(hints()->NoteBody().top(), JunctionOrigin(0, 2).y);
+    EXPECT_EQ(Showing(), 2);
+  }
 
   Activate(main());
   QTest::keyClick(main(), Qt::Key_Return);
@@ -116,7 +133,7 @@ TEST_F(PracticeHintsTest, ShowInOrderOnTheFirstPracticeGameOnly) {
   QApplication::processEvents();
   QTest::mouseClick(FrontChild("cmdBack"), Qt::LeftButton);
   ClickPractice(Qt::ShiftModifier);
-  EXPECT_EQ(Showing(), 1);
+  EXPECT_TRUE(WaitForHint(1));
 }
 
 // A standard game shows no hints, and a hint goes when its game ends.
@@ -128,7 +145,7 @@ TEST_F(PracticeHintsTest, OnlyDuringAPracticeGame) {
   QApplication::processEvents();
   QTest::mouseClick(FrontChild("cmdBack"), Qt::LeftButton);
   ClickPractice();
-  ASSERT_EQ(Showing(), 1);
+  ASSERT_TRUE(WaitForHint(1));
   main()->close();  // the game ends; its board stays to be looked at
   EXPECT_TRUE(QTest::qWaitFor([&] { return Showing() == 0; }, 5000));
   EXPECT_EQ(app->settings().PracticeHintsRead(), 0);
@@ -142,26 +159,28 @@ TEST_F(PracticeHintsTest, BoardBesideANoteStillBuilds) {
   QTest::mouseClick(hints()->Note(), Qt::LeftButton, {}, hints()->Note()->rect().center());
   ASSERT_EQ(Showing(), 2);
   const QRect note = NoteArea();
-  // The pointer is narrower than the note: the note's box beside its tip
-  // is the board's.
-  const QPoint besideTip(note.left() + 2, note.bottom());
-  EXPECT_FALSE(NoteTakes(besideTip));
-  EXPECT_TRUE(NoteTakes(QPoint(note.center().x(), note.bottom() - 3)));
-  EXPECT_TRUE(NoteTakes(note.topLeft() + QPoint(3, 3)));
+  const QRect body = hints()->NoteBody();
+  // The pointer is narrower than the note's whole area: beside the box and
+  // below it, beside the pointer, is the board's.
+  EXPECT_FALSE(NoteTakes(QPoint(body.left() + 2, note.bottom())));
+  EXPECT_FALSE(NoteTakes(QPoint(note.right() - 2, body.top() + 2)));
+  EXPECT_TRUE(NoteTakes(body.topLeft() + QPoint(3, 3)));
+  EXPECT_TRUE(NoteTakes(QPoint(body.center().x(), body.bottom() - 1)));
 
-  // Junction (1, 2) lies partly under the note; its part beside the note
-  // still shows the preview and builds.
+  // The junction the note stands on lies partly under it; its part beside
+  // the note still shows the preview and builds.
+  const Cell under = CellFromPoint(body.center().x(), body.center().y());
+  ASSERT_EQ(under.row, 2);
   QTest::mouseClick(MainChild("picAddRails"), Qt::LeftButton, {}, QPoint(26, 26));  // piece 2
-  const BoardPoint o = JunctionOrigin(1, 2);
-  const QPoint beside(o.x + 30, note.top() - 20);
+  const BoardPoint o = JunctionOrigin(under);
+  const QPoint beside(o.x + kJunctionSize / 2, note.top() - 20);
   ASSERT_FALSE(note.contains(beside));
   ASSERT_TRUE(QRect(o.x, o.y, kJunctionSize, kJunctionSize).contains(beside));
-  ASSERT_TRUE(note.intersects(QRect(o.x, o.y, kJunctionSize, kJunctionSize)));
   QTest::mouseMove(main()->board(), beside);
   QWidget* hilite = MainChild("picHilite");
   ASSERT_TRUE(hilite->isVisible());
   QTest::mouseClick(hilite, Qt::LeftButton, {}, beside - hilite->pos());
-  EXPECT_TRUE(state().Grid.Rails[1][2][2]);
+  EXPECT_TRUE(state().Grid.Rails[under.column][under.row][2]);
   EXPECT_EQ(state().Money, 90);
   EXPECT_EQ(Showing(), 2);
 }
@@ -173,16 +192,27 @@ TEST_F(PracticeHintsTest, NoteIsPaintedPaleWithADarkEdgeOnTheBoard) {
   QTest::mouseClick(hints()->Note(), Qt::LeftButton, {}, hints()->Note()->rect().center());
   ASSERT_EQ(Showing(), 2);
   const QRect note = NoteArea();
+  const QRect body = hints()->NoteBody();
   const QImage shot = main()->grab().toImage();
   const QRgb paper = PixelOf(colours::kLabelText);
   const QRgb board = PixelOf(colours::kBoard);
-  EXPECT_EQ(shot.pixel(note.left() + 3, note.top() + 3), paper);
-  EXPECT_EQ(shot.pixel(note.right() - 3, note.top() + 40), paper);
-  EXPECT_EQ(qGray(shot.pixel(note.left(), note.top() + 20)), qGray(qRgb(20, 24, 20)));
+  EXPECT_EQ(shot.pixel(body.left() + 3, body.top() + 3), paper);
+  EXPECT_EQ(shot.pixel(body.right() - 3, body.top() + 40), paper);
+  EXPECT_EQ(qGray(shot.pixel(body.left(), body.top() + 20)), qGray(qRgb(20, 24, 20)));
   // Below the box, beside the pointer: the board.
-  EXPECT_EQ(shot.pixel(note.left() + 2, note.bottom()), board);
-  // The pointer's tip, just above the palette, is drawn.
-  EXPECT_NE(shot.pixel(note.center().x(), note.bottom() - 2), board);
+  EXPECT_EQ(shot.pixel(body.left() + 2, note.bottom()), board);
+  // The pointer, from the box down to just above the palette, is drawn.
+  const QRegion pointer = NoteShape() - QRegion(body);
+  ASSERT_FALSE(pointer.isEmpty());
+  int pixels = 0, drawn = 0;
+  for (const QRect& r : pointer)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        ++pixels;
+        drawn += shot.pixel(x, y) != board;
+      }
+  EXPECT_EQ(drawn, pixels);
+  EXPECT_GE(pointer.boundingRect().bottom(), note.bottom() - 1);
 }
 
 class NewPlayerTest : public UiFixture {
