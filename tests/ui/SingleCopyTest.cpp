@@ -73,6 +73,12 @@ void OpenToAll(const fs::path& folder) { fs::permissions(folder, fs::perms::all,
 // Whether this process may run programs as another user.
 bool CanBeNobody() { return ::geteuid() == 0; }
 constexpr const char* kNeedsRoot = "rows that run a copy as another user were left out: only root can do that here";
+// Whether a row that needs another user is left out here; `leftOut` notes it.
+bool LeftOut(bool needsNobody, bool& leftOut) {
+  const bool out = needsNobody && !CanBeNobody();
+  leftOut = leftOut || out;
+  return out;
+}
 
 // Where later copies meet the holder, for this process and the copies it
 // starts while this lives: the player's own run-time folder; none; or one
@@ -251,10 +257,7 @@ TEST(SingleCopy, ALaterCopyThatGetsNoAnswerTellsThePlayerWhichProcessHoldsTheFol
   bool leftOut = false;
   for (const auto& c : kHolders) {
     SCOPED_TRACE(c.what);
-    if (c.byNobody && !CanBeNobody()) {
-      leftOut = true;
-      continue;
-    }
+    if (LeftOut(c.byNobody, leftOut)) continue;
     TempFolder temp;
     std::unique_ptr<OtherCopy> probe;
     QProcess shell;
@@ -362,10 +365,7 @@ TEST(SingleCopy, ALockFileThatCannotBeLockedStillKeepsALaterCopyOut) {
   bool leftOut = false;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    if (c.byNobody && !CanBeNobody()) {
-      leftOut = true;
-      continue;
-    }
+    if (LeftOut(c.byNobody, leftOut)) continue;
     TempFolder temp;
     OpenToAll(temp.path());
     c.make(temp.path());
@@ -414,10 +414,7 @@ TEST(SingleCopy, TheLockFileIsNeverWrittenThroughAHardLinkOrIntoAnotherUsersFile
   bool leftOut = false;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
-    if (!c.hardLink && !CanBeNobody()) {
-      leftOut = true;
-      continue;
-    }
+    if (LeftOut(!c.hardLink, leftOut)) continue;
     TempFolder temp;
     const fs::path precious = temp.path() / "precious";
     WriteFile(precious, "kept\n");
