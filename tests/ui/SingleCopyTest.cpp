@@ -269,19 +269,13 @@ TEST(SingleCopy, ALaterCopyThatGetsNoAnswerTellsThePlayerWhichProcessHoldsTheFol
     EXPECT_FALSE(later.guard.HolderAnswered());
     EXPECT_EQ(later.guard.HolderProcess(), holder);
 
-    QString shown;
-    QMessageBox::StandardButtons buttons;
-    QTimer::singleShot(0, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        shown = box->text();
-        buttons = box->standardButtons();
-        box->accept();
-      }
-    });
-    later.guard.TellHolderDoesNotAnswer();
-    EXPECT_TRUE(shown.contains(QString::number(holder))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains("does not answer")) << shown.toStdString();
-    EXPECT_EQ(buttons, QMessageBox::Ok) << "the box offers more than OK";
+    const std::vector<SeenMessage> seen = AnswerMessageBoxes([&] { later.guard.TellHolderDoesNotAnswer(); });
+    EXPECT_EQ(seen.size(), 1U) << "the player was not told, once";
+    for (const SeenMessage& m : seen) {
+      EXPECT_NE(m.text.find(std::to_string(holder)), std::string::npos) << m.text;
+      EXPECT_NE(m.text.find("does not answer"), std::string::npos) << m.text;
+      EXPECT_EQ(m.buttons, QMessageBox::Ok) << "the box offers more than OK";
+    }
 
     if (probe && !c.byNobody) {
       // Going on, the holder drops the ask that lapsed and answers the next.
