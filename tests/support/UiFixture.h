@@ -14,10 +14,35 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "ui/GameApp.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramPlaces.h"
+
+// A message box as the player saw it before pressing OK.
+struct SeenMessage {
+  std::string text;
+  QMessageBox::StandardButtons buttons;
+};
+
+// Presses OK on every message box that opens while `action` runs, and
+// returns what they showed.
+inline std::vector<SeenMessage> AnswerMessageBoxes(const std::function<void()>& action) {
+  std::vector<SeenMessage> seen;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      seen.push_back({box->text().toStdString(), box->standardButtons()});
+      box->accept();
+    }
+  });
+  timer.start(5);
+  action();
+  return seen;
+}
 
 // Makes a window the active one, as the player's click on it does, and
 // waits until the platform says so.
@@ -101,15 +126,7 @@ class UiFixture : public ::testing::Test {
   // returns their texts.
   std::vector<std::string> AnswerMessages(const std::function<void()>& action) {
     std::vector<std::string> texts;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        texts.push_back(box->text().toStdString());
-        box->accept();
-      }
-    });
-    timer.start(5);
-    action();
+    for (const SeenMessage& m : AnswerMessageBoxes(action)) texts.push_back(m.text);
     return texts;
   }
 
