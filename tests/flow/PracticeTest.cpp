@@ -169,7 +169,9 @@ TEST(Practice, ClaimsNoPlaceWhileItRuns) {
       EXPECT_EQ(ui.Text(MainControl::lblPlace, 0), step.place[k]) << kind.name << " at " << step.score;
       const bool above = *step.higherScore[k] != 0;
       EXPECT_EQ(ui.Visible(MainControl::lblScoreHigher, 0), above) << kind.name << " at " << step.score;
-      if (above) EXPECT_EQ(ui.Text(MainControl::lblScoreHigher, 0), step.higherScore[k]) << kind.name;
+      if (above) {
+        EXPECT_EQ(ui.Text(MainControl::lblScoreHigher, 0), step.higherScore[k]) << kind.name;
+      }
     }
     EXPECT_EQ(g.state.Place, kind.practice ? 0 : 1) << kind.name;
     const std::vector<std::string> congratulations{"Congratulations! You are #7 now.",
