@@ -18,12 +18,12 @@
 #include <random>
 #include <string>
 
+#include "app/GameApp.h"
 #include "flow/FrontButtons.h"
 #include "front/FrontScreen.h"
 #include "towns/Departures.h"
 #include "track/Building.h"
 #include "track/Switches.h"
-#include "ui/GameApp.h"
 
 namespace {
 long ResidentKilobytes() {

@@ -14,10 +14,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/GameApp.h"
+#include "app/PrepareApplication.h"
 #include "flow/FrontButtons.h"
 #include "track/BoardDrawing.h"
 #include "trains/Trains.h"
-#include "ui/GameApp.h"
 
 namespace {
 

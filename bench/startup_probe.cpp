@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/GameApp.h"
+#include "app/GameApp.h"
 
 int main(int argc, char** argv) {
   QElapsedTimer clock;

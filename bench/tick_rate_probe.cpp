@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/GameApp.h"
 #include "flow/Clocks.h"
-#include "ui/GameApp.h"
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

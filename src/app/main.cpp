@@ -5,9 +5,11 @@
 // where that copy does not answer, it says so and leaves with status 1.
 #include <QApplication>
 
-#include "ui/GameApp.h"
-#include "ui/ProgramPlaces.h"
-#include "ui/SingleCopy.h"
+#include "app/GameApp.h"
+#include "app/PrepareApplication.h"
+#include "app/ProgramPlaces.h"
+#include "app/SingleCopy.h"
+#include "app/WindowSystem.h"
 
 int main(int argc, char** argv) {
   const WindowSystemChoice windowSystem = ChooseWindowSystem();

@@ -2,11 +2,8 @@
 
 #include <QString>
 #include <QWidget>
-#include <algorithm>
 
 #include "ui/ControlTable.h"
-#include "ui/FrontWindow.h"
-#include "ui/MainWindow.h"
 
 namespace {
 
@@ -22,21 +19,9 @@ void Apply(QWidget* w, const ControlRow<Id>& row) {
 
 }  // namespace
 
-void NameMainWindowControls(MainWindow& window) {
-  for (const MainRow& row : MainWindowTable()) Apply(window.Control(row.id, std::max(row.templateIndex, 0)), row);
-  window.setAccessibleName("Tollivar");
-  window.setAccessibleDescription("The board, the rail pieces and the status of the game");
-}
+void NameControl(QWidget* control, const MainRow& row) { Apply(control, row); }
 
-void NameFrontScreenControls(FrontWindow& window) {
-  for (const FrontRow& row : FrontScreenTable()) Apply(window.Control(row.id, std::max(row.templateIndex, 0)), row);
-  if (QWidget* backdrop = window.findChild<QWidget*>("backdrop")) {
-    backdrop->setAccessibleName("Tollivar");
-    backdrop->setAccessibleDescription("The title picture, or the table of best scores");
-  }
-  window.setAccessibleName(FrontScreenName(false, Backdrop::TitlePicture));
-  window.setAccessibleDescription("Your name, the best scores, and the way into the game");
-}
+void NameControl(QWidget* control, const FrontRow& row) { Apply(control, row); }
 
 void NameElement(QWidget* element, MainControl array, int index) {
   Apply(element, RowOf(array));

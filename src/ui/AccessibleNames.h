@@ -5,15 +5,19 @@
 // they show: the money, a score). Each control gets a description of what
 // it is or does: a control the player clicks is described by its tooltip
 // (with its key), which Qt reads out where no description is set.
+//
+// The windows call these as they make their controls, so this knows no
+// window: ui/WindowNames names a whole window's controls.
 #include "core/Screen.h"
+#include "ui/ControlTable.h"
 
-class MainWindow;
-class FrontWindow;
 class QWidget;
 class QString;
 
-void NameMainWindowControls(MainWindow& window);
-void NameFrontScreenControls(FrontWindow& window);
+// A row's name, description and tooltip on its control; nothing for a null
+// control.
+void NameControl(QWidget* control, const MainRow& row);
+void NameControl(QWidget* control, const FrontRow& row);
 // For an element of a control array made after the window (a town's name,
 // a row of the score table).
 void NameElement(QWidget* element, MainControl array, int index);

@@ -11,8 +11,8 @@
 #include "track/Building.h"
 #include "track/Junctions.h"
 #include "ui/Controls.h"
+#include "ui/HintsRead.h"
 #include "ui/MainWindow.h"
-#include "ui/PlayerSettings.h"
 
 namespace {
 constexpr int kNoteWidth = 236;
@@ -162,7 +162,7 @@ class HintNote : public QWidget {
   QPolygon pointer_;
 };
 
-PracticeHints::PracticeHints(MainWindow& window, Game& game, PlayerSettings& settings)
+PracticeHints::PracticeHints(MainWindow& window, Game& game, HintsRead& settings)
     : QObject(&window), window_(window), game_(game), settings_(settings) {
   read_ = std::clamp(settings_.PracticeHintsRead(), 0, kCount);
   // Enter closes the note shown before it does anything on the board.

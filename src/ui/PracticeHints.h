@@ -16,8 +16,8 @@
 #include "core/Game.h"
 
 class MainWindow;
-class PlayerSettings;
 class HintNote;
+class HintsRead;
 
 class PracticeHints : public QObject {
  public:
@@ -25,7 +25,7 @@ class PracticeHints : public QObject {
 
   // Shows the first hint the player has not dismissed yet (none when all
   // are). Lives as long as `window`.
-  PracticeHints(MainWindow& window, Game& game, PlayerSettings& settings);
+  PracticeHints(MainWindow& window, Game& game, HintsRead& settings);
 
   // The hint shown (1..3), or 0 while none shows.
   int Showing() const;
@@ -54,7 +54,7 @@ class PracticeHints : public QObject {
 
   MainWindow& window_;
   Game& game_;
-  PlayerSettings& settings_;
+  HintsRead& settings_;
   int read_ = 0;
   int showing_ = 0;
   QRect shownTarget_;

@@ -7,12 +7,12 @@
 #include <QWindow>
 
 #include "core/BoardGeometry.h"
-#include "ui/AccessibleNames.h"
 #include "ui/Keys.h"
 #include "ui/LogCategories.h"
 #include "ui/PictureFiles.h"
 #include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
+#include "ui/WindowNames.h"
 
 namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }

@@ -23,7 +23,7 @@
 #include <cstring>
 #include <string>
 
-#include "ui/SingleCopy.h"
+#include "app/SingleCopy.h"
 
 namespace {
 

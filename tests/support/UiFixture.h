@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/GameApp.h"
+#include "app/GameApp.h"
+#include "app/ProgramPlaces.h"
 #include "ui/MainWindow.h"
-#include "ui/ProgramPlaces.h"
 
 // A message box as the player saw it before pressing OK.
 struct SeenMessage {

@@ -1,6 +1,6 @@
-// How the windows meet the desktop: which window system Qt is asked for,
-// what the windows are called for assistive technology, and the front
-// screen standing alone once the main window under it has closed.
+// How the windows meet the desktop: what they are called for assistive
+// technology, and the front screen standing alone once the main window
+// under it has closed.
 #include <QAccessible>
 #include <QPushButton>
 #include <QWindow>
@@ -10,46 +10,6 @@
 namespace {
 
 using DesktopWindows = UiFixture;
-
-// Restores QT_QPA_PLATFORM as the test found it.
-class KeepPlatformVariable {
- public:
-  KeepPlatformVariable() : set_(qEnvironmentVariableIsSet(kName)), value_(qgetenv(kName)) {}
-  ~KeepPlatformVariable() {
-    if (set_) qputenv(kName, value_);
-    else qunsetenv(kName);
-  }
-
- private:
-  static constexpr const char* kName = "QT_QPA_PLATFORM";
-  bool set_;
-  QByteArray value_;
-};
-
-TEST(WindowSystem, X11FirstUnlessThePlayerNamedOne) {
-  const KeepPlatformVariable keep;
-  struct Case {
-    const char* given;  // null: unset
-    bool chosen;
-    QByteArray whileStarting;
-  };
-  const Case cases[] = {{nullptr, true, "xcb;wayland"},
-                        {"", true, "xcb;wayland"},
-                        {"wayland", false, "wayland"},
-                        {"offscreen", false, "offscreen"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.given ? c.given : "(unset)");
-    if (c.given) qputenv("QT_QPA_PLATFORM", c.given);
-    else qunsetenv("QT_QPA_PLATFORM");
-    const WindowSystemChoice choice = ChooseWindowSystem();
-    EXPECT_EQ(choice.Chosen(), c.chosen);
-    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), c.whileStarting);
-    // Once Qt has started, the programs the game starts see what the player gave.
-    choice.Forget();
-    EXPECT_EQ(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), c.given != nullptr);
-    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray(c.given ? c.given : ""));
-  }
-}
 
 // The role and name a screen reader reads for a top-level window.
 std::pair<QAccessible::Role, QString> Announced(QWidget* window) {

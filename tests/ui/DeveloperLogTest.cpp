@@ -6,7 +6,7 @@
 #include "LogLines.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
-#include "ui/ProgramPlaces.h"
+#include "app/ProgramPlaces.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,6 @@
 #include <filesystem>
 
 #include "TestFiles.h"
-#include "art/Art.h"
-#include "ui/GameApp.h"
 #include "ui/PictureFiles.h"
 
 namespace fs = std::filesystem;
@@ -81,30 +79,6 @@ TEST_F(PictureFiles, APixmapOnceReadIsNotReadAgain) {
   fs::remove(path);
   EXPECT_TRUE(PictureFilePixmap(path, 1).toImage() == first) << "the file was read again";
   EXPECT_TRUE(PictureFilePixmap(path, 2).isNull()) << "another scale is another picture";
-}
-
-// The windows' icon, read from the desktop's icon files of a portable copy
-// (beside the program) or an installed one (share/icons beside
-// share/tollivar), or drawn without them: the same pixels at every size.
-TEST_F(PictureFiles, TheWindowIconIsReadFromTheIconFilesOrDrawn) {
-  const fs::path icons = fs::path(TOLLIVAR_BIN_DIR) / "icons";
-  fs::create_directories(folder / "portable");
-  fs::create_directory_symlink(icons, folder / "portable" / "icons");
-  fs::create_directories(folder / "share" / "tollivar");
-  fs::create_directory_symlink(icons / "hicolor", folder / "share" / "icons");
-  fs::create_directories(folder / "none");
-  // A file of the wrong size counts as missing.
-  fs::create_directories(folder / "wrong" / "icons" / "hicolor" / "32x32" / "apps");
-  fs::copy_file(icons / "hicolor" / "16x16" / "apps" / "org.tollivar.Tollivar.png",
-                folder / "wrong" / "icons" / "hicolor" / "32x32" / "apps" / "org.tollivar.Tollivar.png");
-  for (const char* copy : {"portable", "share/tollivar", "none", "wrong", ""}) {
-    SCOPED_TRACE(copy);
-    const QIcon icon = GameIcon(*copy ? (folder / copy).string() : std::string());
-    for (int size : kWindowIconSizes) {
-      const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
-      EXPECT_TRUE(shown == DrawIcon(size)) << size;
-    }
-  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "UiFixture.h"
 #include "core/BoardGeometry.h"
 #include "track/Junctions.h"
-#include "ui/PlayerSettings.h"
+#include "app/PlayerSettings.h"
 #include "ui/PracticeHints.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/SingleCopy.h"
+#include "app/SingleCopy.h"
 
 #include <fcntl.h>
 #include <poll.h>

@@ -14,9 +14,11 @@
 // kept are never fatal, and never touch dat/.
 #include <QString>
 
+#include "ui/HintsRead.h"
+
 class QVariant;
 
-class PlayerSettings {
+class PlayerSettings : public HintsRead {
  public:
   // `file`: the INI file to keep them in (tests); empty, the platform's
   // (see ConfigFile), and none at all where the user has no home.
@@ -27,8 +29,8 @@ class PlayerSettings {
   bool FirstStart() const { return firstStart_; }
 
   // How many of the first practice game's hints the player has dismissed.
-  int PracticeHintsRead() const { return hintsRead_; }
-  void SetPracticeHintsRead(int count);
+  int PracticeHintsRead() const override { return hintsRead_; }
+  void SetPracticeHintsRead(int count) override;
 
   // The file the settings are kept in; empty where there is none.
   const QString& FileName() const { return file_; }

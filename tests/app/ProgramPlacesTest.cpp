@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "TestFiles.h"
-#include "ui/ProgramPlaces.h"
+#include "app/ProgramPlaces.h"
 
 namespace fs = std::filesystem;
 

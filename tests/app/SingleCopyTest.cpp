@@ -31,7 +31,7 @@
 #include "LogLines.h"
 #include "TestFiles.h"
 #include "UiFixture.h"
-#include "ui/SingleCopy.h"
+#include "app/SingleCopy.h"
 
 namespace fs = std::filesystem;
 

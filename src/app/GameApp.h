@@ -1,50 +1,18 @@
 #pragma once
 // The running program: the game state, the screen, the sound output, and
 // the first main window with its new-game sequence.
-#include <QIcon>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <memory>
 #include <string>
 
+#include "app/PlayerSettings.h"
 #include "core/Game.h"
-#include "ui/PlayerSettings.h"
 #include "ui/PracticeHints.h"
 #include "ui/QtScreen.h"
 
 class SoundEffects;
-
-// The window system Qt is asked for when the player names none: X11 first
-// (a native X server or XWayland), where the front screen stands centred
-// over the main window as the window manager is told; native Wayland only
-// where no X server answers, as a Wayland client cannot place its windows.
-// A QT_QPA_PLATFORM of the player's own is left as it is. Called before the
-// QApplication is made; Forget() afterwards, so that programs the game
-// starts (the browser) see the environment the player gave.
-class WindowSystemChoice {
- public:
-  static constexpr const char* kChoice = "xcb;wayland";
-  WindowSystemChoice(bool chosen, bool wasSetEmpty) : chosen_(chosen), wasSetEmpty_(wasSetEmpty) {}
-  bool Chosen() const { return chosen_; }
-  void Forget() const;
-
- private:
-  bool chosen_;
-  bool wasSetEmpty_;  // the player had set it, to nothing
-};
-WindowSystemChoice ChooseWindowSystem();
-
-// The program-wide settings of the game, made once the QApplication exists
-// and before any window: its names, style, desktop entry and window icon.
-// The program ends through Exit, so closing the main window does not end it.
-void PrepareApplication(const std::string& programFolder);
-
-// The windows' icon, at the sizes kWindowIconSizes: read from the desktop's
-// icon files of the copy in `programFolder` (its icons/hicolor, or the
-// installed share/icons/hicolor beside share/tollivar), drawn where a file
-// is missing. The files hold what DrawIcon draws.
-QIcon GameIcon(const std::string& programFolder);
 
 class GameApp {
  public:

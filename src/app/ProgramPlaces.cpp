@@ -1,4 +1,4 @@
-#include "ui/ProgramPlaces.h"
+#include "app/ProgramPlaces.h"
 
 #include <fcntl.h>
 #include <pwd.h>

@@ -1,4 +1,4 @@
-#include "ui/PlayerSettings.h"
+#include "app/PlayerSettings.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <QVariant>
 
 #include "ui/LogCategories.h"
-#include "ui/ProgramPlaces.h"
+#include "app/ProgramPlaces.h"
 
 namespace {
 constexpr char kStarted[] = "started";

@@ -18,7 +18,7 @@
 
 #include "LogLines.h"
 #include "TestFiles.h"
-#include "ui/PlayerSettings.h"
+#include "app/PlayerSettings.h"
 
 namespace fs = std::filesystem;
 
