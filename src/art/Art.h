@@ -18,6 +18,8 @@
 #include <QColor>
 #include <QImage>
 
+#include "core/BoardGeometry.h"
+
 // --- sprite sheets ---------------------------------------------------------
 
 // 2880 x 720: tile (c, r) shows the junction whose track code is 16r + c on
@@ -105,13 +107,17 @@ struct ArtFile {
   int width, height;  // logical pixels
   QImage (*draw)(qreal scale);
 };
-inline constexpr ArtFile kTitleFile{"title.bmp", 473, 416, &DrawTitlePicture};
-inline constexpr ArtFile kTableFile{"table.bmp", 473, 416, &DrawTablePicture};
+// The front screen's two backgrounds, drawn larger than its client area,
+// which cuts them off.
+inline constexpr int kFrontPictureWidth = 473, kFrontPictureHeight = 416;
+inline constexpr ArtFile kTitleFile{"title.bmp", kFrontPictureWidth, kFrontPictureHeight, &DrawTitlePicture};
+inline constexpr ArtFile kTableFile{"table.bmp", kFrontPictureWidth, kFrontPictureHeight, &DrawTablePicture};
 inline constexpr ArtFile kGameOverFile{"gameover.bmp", 249, 50, &DrawGameOverBanner};
 inline constexpr ArtFile kAuthorFile{"author.png", 124, 27, &DrawAuthorPicture};
 inline constexpr ArtFile kVersionFile{"version.bmp", 94, 12, &DrawVersionPicture};
 inline constexpr ArtFile kPauseButtonFile{"pausebutton.bmp", 32, 42, &DrawRunningPauseButton};
-inline constexpr ArtFile kControlsFile{"controls.bmp", 371, 53, &DrawControlsSheet};
+inline constexpr ArtFile kControlsFile{"controls.bmp", kPaletteFrames * kPaletteSize, kPaletteSize,
+                                       &DrawControlsSheet};
 // In the order the windows draw them; the build draws them so.
 inline constexpr const ArtFile* kArtFiles[] = {&kControlsFile, &kAuthorFile, &kVersionFile, &kPauseButtonFile,
                                                &kTitleFile,    &kGameOverFile, &kTableFile};

@@ -70,8 +70,8 @@ void DrawJunction(QPainter& p, const Pieces& pieces, QPoint origin) {
 
 // The switch square of side 1..4, relative to the junction.
 QRect SwitchSquareOf(int side) {
-  const SwitchSquare& s = kSwitchSquares[side];
-  return QRect(s.left, s.top, kSwitchSquareSize, kSwitchSquareSize);
+  const BoardRect s = SwitchSquareInJunction(side);
+  return QRect(s.left, s.top, s.width, s.height);
 }
 
 // How far a point lies from the junction's edge at a side.
@@ -201,17 +201,17 @@ QImage DrawSwitchesSheet(qreal scale) {
 }
 
 QImage DrawControlsSheet(qreal scale) {
-  constexpr int kFrame = 53;
+  constexpr int kFrame = kPaletteSize;
   constexpr qreal kMid = 26.5, kRing = 16.5, kGap = 13.0;
-  QImage sheet = art::Filled(7 * kFrame, kFrame, kBoard, QImage::Format_RGB32, scale);
+  QImage sheet = art::Filled(kPaletteFrames * kFrame, kFrame, kBoard, QImage::Format_RGB32, scale);
   QPainter p(&sheet);
   art::Smooth(p);
   // Quarter arcs of the ring by piece, as screen angles (clockwise from +x):
   // piece 3 lower left, 4 lower right, 5 upper left, 6 upper right.
   static constexpr qreal kQuarterFrom[7] = {0, 0, 0, 90, 0, 180, 270};
-  for (int frame = 0; frame < 7; ++frame) {
+  for (int frame = 0; frame < kPaletteFrames; ++frame) {
     p.save();
-    p.translate(frame * kFrame, 0);
+    p.translate(PaletteFrame(frame).x, PaletteFrame(frame).y);
     p.setClipRect(QRect(0, 0, kFrame, kFrame));
     // A dark rim, so the frame reads as a button in the status strip.
     p.setPen(QPen(art::kLabelBack, 2.0));

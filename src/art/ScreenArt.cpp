@@ -14,7 +14,7 @@ namespace {
 
 using art::ArtFont;
 
-constexpr int kScreenWidth = 473, kScreenHeight = 416;
+constexpr int kScreenWidth = kFrontPictureWidth, kScreenHeight = kFrontPictureHeight;
 
 // Text as a path, centred on `centre` (horizontally) with its baseline at `baseline`.
 QPainterPath TextPath(const QString& text, const QFont& font, qreal centreX, qreal baseline) {

@@ -7,7 +7,7 @@
 void SetDeparture(Game& g, int town, int countdown) {
   g.state.DepartTown = static_cast<int16_t>(town);
   g.state.DepartCountdown = static_cast<int16_t>(countdown);
-  const Point16 o = TownSlotOrigin(town);
+  const BoardPoint o = TownSlotOrigin(town);
   g.ui().Move(MainControl::lblDepart, 0, o.x, o.y + 40);
 }
 
@@ -19,6 +19,7 @@ int PickDepartureTown(Game& g) {
 }
 
 void DepartLabelClick(Game& g) {
-  AddMoney(g, -10, {MoneyLoss::DepartureDelay, LossPlace::Town(g.state.DepartTown)});
-  g.state.DepartCountdown = SaturatedAdd(g.state.DepartCountdown, 10);
+  if (!GameOnBoard(g.state)) return;
+  AddMoney(g, -kHoldBackCost, {MoneyLoss::DepartureDelay, LossPlace::Town(g.state.DepartTown)});
+  g.state.DepartCountdown = SaturatedAdd(g.state.DepartCountdown, kHoldBackTicks);
 }

@@ -6,5 +6,11 @@ void SetDeparture(Game& g, int town, int countdown);
 // (about 1 in 2^60 with three towns open), the lowest open town is taken,
 // so a departure always has a real town.
 int PickDepartureTown(Game& g);
-// Click on lblDepart: -10 money, ten ticks later.
+// Holding the next train back: what it costs, and the ticks of the
+// departure clock it adds to the countdown.
+constexpr int kHoldBackCost = 10;
+constexpr int kHoldBackTicks = 10;
+
+// The player clicks the countdown: the train is held back, for
+// kHoldBackCost money. It acts while a game stands on the board.
 void DepartLabelClick(Game& g);

@@ -5,16 +5,10 @@
 #include "towns/Departures.h"
 
 namespace {
-constexpr Point16 kOrigins[] = {{0, 0}, {0, 0}, {0, 180}, {0, 360}, {630, 0}, {630, 180}, {630, 360}};
 constexpr const char* kNames[] = {"", "Mistley", "Norwich", "Attleborough",
                                   "Fulbourne", "Wroxham", "Southminster"};
 constexpr int kPickTries = 60;
 }  // namespace
-
-Point16 TownSlotOrigin(int slot) {
-  if (slot < 1 || slot > kTownSlots) return {0, 0};
-  return kOrigins[slot];
-}
 
 void TownNames(GameState& s) {
   for (int k = 1; k <= kTownSlots; ++k) {
@@ -39,12 +33,12 @@ void TownCreate(Game& g) {
 }
 
 void DrawTown(Game& g, int slot) {
-  const Point16 o = TownSlotOrigin(slot);
+  const BoardPoint o = TownSlotOrigin(slot);
   Screen& ui = g.ui();
   // A picture that cannot be loaded leaves the built-in town picture in picTown.
   ui.LoadPicture(Surface::picTown,
                  g.Path("pic/town/" + std::to_string(g.state.Towns[slot].PictureNumber) + ".gif"));
-  ui.Copy(Surface::picTown, 0, 0, 90, 180, Surface::picGround, o.x, o.y);
+  ui.Copy(Surface::picTown, 0, 0, kTownStripWidth, kJunctionSize, Surface::picGround, o.x, o.y);
   ui.Refresh(Surface::picGround);
   ui.CreateElement(MainControl::lblTown, slot);
   ui.Move(MainControl::lblTown, slot, o.x, o.y + 60);
@@ -53,6 +47,7 @@ void DrawTown(Game& g, int slot) {
 }
 
 void TownNameClick(Game& g, int k) {
+  if (!GameOnBoard(g.state) || k < 1 || k > kTownSlots || !g.state.Towns[k].Open) return;
   SetDeparture(g, k, 3);
   g.ui().SetVisible(MainControl::lblDepart, 0, false);
 }

@@ -57,10 +57,11 @@ void PaintSwitch(Game& g, int column, int row, char sideLetter, int kind) {
   if (side == 0) return;
   // A switch shows its first setting, "L", until it is flipped.
   const char state = g.state.Grid.Switches[column][row][side];
-  const BoardPoint block = SwitchesBlock(kind, SwitchesSheetRow(state));
-  const BoardPoint origin = JunctionOrigin(column, row);
-  const SwitchSquare& o = kSwitchSquares[side];
-  g.ui().Copy(Surface::picSwitches, block.x + o.left, block.y + o.top, kSwitchSquareSize, kSwitchSquareSize,
-              Surface::picGround, origin.x + o.left, origin.y + o.top);
+  // The switches sheet's blocks are junction-sized: the square lies in its
+  // block as on the board in its junction.
+  const BoardRect from = SwitchSquareInJunction(side).MovedBy(SwitchesBlock(kind, SwitchesSheetRow(state)));
+  const BoardRect to = SwitchSquareInJunction(side).MovedBy(JunctionOrigin(column, row));
+  g.ui().Copy(Surface::picSwitches, from.left, from.top, from.width, from.height, Surface::picGround, to.left,
+              to.top);
   g.ui().Refresh(Surface::picGround);
 }

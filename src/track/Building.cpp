@@ -1,30 +1,59 @@
 #include "track/Building.h"
 
+#include <algorithm>
+
 #include "core/BoardGeometry.h"
 #include "core/Money.h"
 #include "track/BoardDrawing.h"
 #include "track/Junctions.h"
 
+namespace {
+// The palette's zones: a circle around a cross, the horizontal bar (with
+// the centre) piece 2, the vertical bar piece 1, and the four quarters the
+// curves. A point names the piece of the first zone that holds it.
+struct PaletteZone {
+  int piece;
+  BoardRect area;
+};
+constexpr int kBarFrom = 20, kBarWidth = 14;  // the bars span pixels 20..33
+constexpr int kBarTo = kBarFrom + kBarWidth;
+constexpr int kRest = kPaletteSize - kBarTo;
+constexpr PaletteZone kPaletteZones[] = {
+    {2, {0, kBarFrom, kPaletteSize, kBarWidth}},
+    {1, {kBarFrom, 0, kBarWidth, kBarFrom}},
+    {1, {kBarFrom, kBarTo, kBarWidth, kRest}},
+    {5, {0, 0, kBarFrom, kBarFrom}},
+    {6, {kBarTo, 0, kRest, kBarFrom}},
+    {3, {0, kBarTo, kBarFrom, kRest}},
+    {4, {kBarTo, kBarTo, kRest, kRest}},
+};
+}  // namespace
+
 int PaletteZonePiece(int x, int y) {
-  if (y >= 20 && y <= 33) return 2;
-  if (x >= 20 && x <= 33) return 1;
-  if (x < 20 && y < 20) return 5;
-  if (x > 33 && y < 20) return 6;
-  if (x < 20 && y > 33) return 3;
-  return 4;
+  const BoardPoint p{std::clamp(x, 0, kPaletteSize - 1), std::clamp(y, 0, kPaletteSize - 1)};
+  for (const PaletteZone& zone : kPaletteZones)
+    if (zone.area.Contains(p)) return zone.piece;
+  return 0;  // never: the zones cover the palette
+}
+
+BoardRect PalettePieceArea(int piece) {
+  for (const PaletteZone& zone : kPaletteZones)
+    if (zone.piece == piece) return zone.area;
+  return {};
 }
 
 void PaintPalette(Game& g, int frame) {
-  g.ui().Copy(Surface::picControls, 53 * frame, 0, 53, 53, Surface::picAddRails, 0, 0);
+  const BoardPoint at = PaletteFrame(frame);
+  g.ui().Copy(Surface::picControls, at.x, at.y, kPaletteSize, kPaletteSize, Surface::picAddRails, 0, 0);
   g.ui().Refresh(Surface::picAddRails);
 }
 
-void PaletteClick(Game& g, int x, int y) {
+void ChoosePiece(Game& g, int piece) {
   GameState& s = g.state;
   // Pieces are chosen while the clocks run; a practice game also lets the
   // player choose (and so build) while it stands paused.
-  if (!s.ClocksRunning && !(s.Practice && !s.GameEnded)) return;
-  int piece = PaletteZonePiece(x, y);
+  if (!s.ClocksRunning && !(s.Practice && GameOnBoard(s))) return;
+  if (piece < 1 || piece > 6) return;
   if (piece == s.SelectedPiece) {
     piece = 0;
     g.ui().SetVisible(MainControl::picHilite, 0, false);
@@ -33,18 +62,27 @@ void PaletteClick(Game& g, int x, int y) {
   s.SelectedPiece = static_cast<int16_t>(piece);
 }
 
+void PaletteClick(Game& g, int x, int y) { ChoosePiece(g, PaletteZonePiece(x, y)); }
+
+void PointAtJunction(Game& g, Cell cell) {
+  if (!GameOnBoard(g.state)) return;
+  if (cell.column < 0 || cell.column > 2 || cell.row < 0 || cell.row > 2) return;
+  g.state.HoverCell = cell;
+  PaintPreview(g);
+}
+
 void BoardPointerMoved(Game& g, int x, int y) {
   const Cell cell = CellFromPoint(x, y);
   if (cell.column == -1) return;
-  // The preview shows the junction that a click would build into: back on
-  // the junction last built in (the preview hidden by that build, a new
-  // piece chosen meanwhile), it is painted again although the junction is
-  // the same.
+  // The pointer moving within a junction points at nothing new. Back on
+  // the junction last built in, though (the preview hidden by that build,
+  // a new piece chosen meanwhile), the preview is painted again although
+  // the junction is the same: it shows the junction a click would build
+  // into.
   if (cell == g.state.HoverCell &&
       (g.state.SelectedPiece == 0 || g.ui().Visible(MainControl::picHilite, 0)))
     return;
-  g.state.HoverCell = cell;
-  PaintPreview(g);
+  PointAtJunction(g, cell);
 }
 
 void WindowPointerMoved(Game& g) { g.state.HoverCell = {-1, -1}; }
@@ -73,9 +111,13 @@ void PaintPreview(Game& g) {
   if (!ui.Visible(MainControl::picHilite, 0)) ui.SetVisible(MainControl::picHilite, 0, true);
 }
 
-void PreviewClick(Game& g) {
-  BuildPiece(g, g.state.HoverCell.column, g.state.HoverCell.row, g.state.SelectedPiece);
+void LayChosenPiece(Game& g) {
+  const GameState& s = g.state;
+  if (!GameOnBoard(s) || !g.ui().Visible(MainControl::picHilite, 0)) return;
+  BuildPiece(g, s.HoverCell.column, s.HoverCell.row, s.SelectedPiece);
 }
+
+void PreviewClick(Game& g) { LayChosenPiece(g); }
 
 void BuildPiece(Game& g, int column, int row, int piece) {
   if (column == -1) return;

@@ -41,7 +41,7 @@ int SideAtPoint(int column, int row, int px, int py) {
   auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
   constexpr int last = kSwitchSquareSize - 1;
   for (int side = SideU; side <= SideL; ++side) {
-    const SwitchSquare& s = kSwitchSquares[side];
+    const BoardRect s = SwitchSquareInJunction(side);
     // One pixel more across the side: at 45 for U and L, on the next
     // junction's first pixel for R and D.
     const bool across = side == SideU || side == SideD;

@@ -1,20 +1,11 @@
 #pragma once
-// The rules of the junction grid: which pieces a junction may hold, where
-// its switch squares lie, and the picture number of what it holds.
+// The rules of the junction grid: which pieces a junction may hold, which
+// junction and switch square a point lies in, and the picture number of
+// what a junction holds. (Where the squares lie is in core/BoardGeometry.h.)
 #include <array>
 
 #include "core/BoardGeometry.h"
 #include "core/JunctionGrid.h"
-
-// The switch square of each side (index 1..4; 0 unused), 45 x 45 pixels,
-// its top-left corner relative to the junction's. Clicks and trains find a
-// side within the square and one more pixel row or column away from the
-// side (SideAtPoint); the pictures of switches fill the square.
-inline constexpr int kSwitchSquareSize = 45;
-struct SwitchSquare {
-  int left, top;
-};
-inline constexpr SwitchSquare kSwitchSquares[5] = {{0, 0}, {68, 0}, {135, 68}, {68, 135}, {0, 68}};
 
 // The switch kinds 1..3 by the four pieces each shows (the switches sheet
 // has a block of them per kind): kind 1 the straights with curves 3 and 6,
@@ -33,7 +24,8 @@ void ClearGrid(JunctionGrid& grid);
 
 // The junction holding a board point, or (-1, -1).
 Cell CellFromPoint(int x, int y);
-// The side 1..4 whose switch square (plus one pixel) holds the point, or -1.
+// The side 1..4 whose switch square (plus one pixel row or column away
+// from the side) holds the point, or -1.
 int SideAtPoint(int column, int row, int px, int py);
 
 // Whether the junction could take the piece without three pieces at a side.

@@ -14,7 +14,7 @@ void CheckArrival(Game& g, int slot, int townSlot) {
   if (t.Age < 100) return;
   if (townSlot < 1 || townSlot > kTownSlots || !s.Towns[townSlot].Open) return;
 
-  Point16 origin = TownSlotOrigin(townSlot);
+  const BoardPoint origin = TownSlotOrigin(townSlot);
   int stopX = townSlot <= 3 ? origin.x : origin.x + 60;
   if (t.X != stopX || t.Y != origin.y + kTownTrackTop) return;
 

@@ -273,7 +273,7 @@ bool AtTownGate(const GameState& s, int slot, int townSlot) {
   if (!TrainLive(s, slot) || townSlot < 1 || townSlot > kTownSlots) return false;
   const Train& t = s.Trains[slot];
   if (t.Age < 70 || !s.Towns[townSlot].Open) return false;
-  Point16 origin = TownSlotOrigin(townSlot);
+  const BoardPoint origin = TownSlotOrigin(townSlot);
   if (std::abs(t.Y - (origin.y + kTownTrackTop)) >= 4) return false;
   if (townSlot <= 3) return std::abs(t.X - (origin.x + 75)) < 4;
   return std::abs(TrainCentre(t).x - origin.x) < 4;

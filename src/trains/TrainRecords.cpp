@@ -6,6 +6,12 @@
 #include "trains/Motion.h"
 #include "trains/Trains.h"
 
+namespace {
+// Where a train leaving a right-hand town starts: its picture's left edge,
+// from the town slot's.
+constexpr int kRightTownStartX = 63;
+}  // namespace
+
 int FreeTrainSlot(const GameState& s) {
   for (int slot = 1; slot <= kTrainSlots; ++slot)
     if (!s.Trains[slot].InUse) return slot;
@@ -20,7 +26,7 @@ std::string LocoPicturePath(int destination, int pictureIndex) {
 
 void CreateTrain(Game& g, int townSlot) {
   GameState& s = g.state;
-  Point16 origin = TownSlotOrigin(townSlot);
+  const BoardPoint origin = TownSlotOrigin(townSlot);
   int slot = FreeTrainSlot(s);
   if (slot == -1) return;
 
@@ -43,31 +49,20 @@ void CreateTrain(Game& g, int townSlot) {
   }
 
   Train& t = s.Trains[slot];
+  // A fresh record: nothing of the slot's previous train survives (a stale
+  // PieceKey could make the new train collide before its first move).
+  t = Train{};
   t.InUse = true;
   t.Name = "Tollivar";
   t.Destination = destination;
   g.Play(sound);
 
-  t.X = origin.x;
+  // On its town's track, heading onto the board: right from a left-hand
+  // town, left from a right-hand one.
+  const bool leftHand = townSlot <= 3;
+  t.Heading = leftHand ? kHeadingRight : kHeadingLeft;
+  t.X = static_cast<int16_t>(origin.x + (leftHand ? 0 : kRightTownStartX));
   t.Y = static_cast<int16_t>(origin.y + kTownTrackTop);
-  t.Heading = 18;
-  t.Backwards = false;
-  t.InTown = false;
-  t.Age = 0;
-  t.Turn.Clear();
-  t.TurnSide.Clear();
-  t.ArcX = 0;
-  t.ArcY = 0;
-  t.Angle = t.EndAngle = t.StartAngle = 0;
-  t.RepairWait = -1;
-  // Keys of the slot's previous train must not survive: a stale PieceKey
-  // could make the new train collide before its first move.
-  t.PieceKey.Clear();
-  t.ZoneKey.Clear();
-  if (townSlot > 3) {
-    t.Heading = 6;
-    t.X = static_cast<int16_t>(origin.x + 63);
-  }
 
   Screen& ui = g.ui();
   ui.CreateElement(MainControl::imgTrain, slot);

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // A click label: a button while it acts on a click, with the label's text
 // as its name where the table gives it none.
 class AccessibleClickLabel : public QAccessibleWidget {
@@ -64,7 +63,7 @@ class AccessiblePiece : public QAccessibleInterface, public QAccessibleActionInt
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!palette_) return {};
-    const QRect area = PalettePieceArea(piece_);
+    const QRect area = ToQRect(PalettePieceArea(piece_));
     return QRect(palette_->mapToGlobal(area.topLeft()), area.size());
   }
   QAccessible::Role role() const override { return QAccessible::Button; }
@@ -79,8 +78,8 @@ class AccessiblePiece : public QAccessibleInterface, public QAccessibleActionInt
 
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override {
-    if (action != pressAction() || !palette_ || !palette_->isVisible() || !palette_->onRelease) return;
-    palette_->onRelease(PalettePieceArea(piece_).center());
+    if (action != pressAction() || !palette_ || !palette_->isVisible()) return;
+    if (auto* window = dynamic_cast<MainWindow*>(palette_->window())) window->ChoosePalettePiece(piece_);
   }
   QStringList keyBindingsForAction(const QString& action) const override {
     if (action != pressAction()) return {};

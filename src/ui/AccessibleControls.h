@@ -3,7 +3,8 @@
 // on a click (the pause and sound buttons, the countdown, a town's name) is
 // a button with a Press action that does what the click does; the palette
 // is six buttons, one per piece, each with its name, its tooltip as its
-// description and a Press action that chooses it. The main window is a
+// description and a Press action that chooses it (the rules' verb, as a
+// click on it reaches it). The main window is a
 // frame, the front screen a dialog.
 class QWidget;
 

@@ -13,7 +13,7 @@ template <typename Id>
 void Apply(QWidget* w, const ControlRow<Id>& row) {
   if (!w) return;
   if (row.accessibleName) w->setAccessibleName(QString::fromUtf8(row.accessibleName));
-  if (row.description) w->setAccessibleDescription(QString::fromUtf8(row.description));
+  if (row.description) w->setAccessibleDescription(DescriptionOf(row));
   if (row.tooltip) w->setToolTip(ToolTipOf(row));
 }
 
@@ -33,7 +33,7 @@ void NameElement(QWidget* element, FrontControl array, int index) {
   if (!element || !row.description) return;
   Apply(element, row);
   element->setAccessibleDescription(
-      QString("%1, row %2 of the best scores").arg(QString::fromUtf8(row.description)).arg(index));
+      QString("%1, row %2 of the best scores").arg(DescriptionOf(row)).arg(index));
 }
 
 QString FrontScreenName(bool gameOver, Backdrop backdrop) {

@@ -6,7 +6,9 @@
 #include "core/BoardGeometry.h"
 #include "core/Money.h"
 #include "front/ScoreTable.h"
+#include "towns/Departures.h"
 #include "track/Building.h"
+#include "track/JunctionText.h"
 
 namespace {
 
@@ -14,11 +16,12 @@ using enum ControlKind;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
 
 constexpr MainRow kMainWindow[] = {
-    {.id = MainControl::picGround, .objectName = "picGround", .place = {0, 0, 720, 545}, .kind = Surface,
-     .accessibleName = "Board",
+    {.id = MainControl::picGround, .objectName = "picGround", .place = {0, 0, kBoardWidth, kBoardHeight},
+     .kind = Surface, .accessibleName = "Board",
      .description = "The junctions between the towns. Click a junction to lay the chosen rail piece there, "
-                    "or a switch square to flip its switch. The arrow keys move the junction cursor, Enter "
-                    "lays the chosen piece there and Shift with an arrow key flips the switch on that side."},
+                    "or a switch square to flip its switch. The arrow keys move the junction cursor, {lay key} "
+                    "lays the chosen piece there and {flip modifier} with an arrow key flips the switch on that "
+                    "side."},
     {.id = MainControl::imgTrain, .objectName = "imgTrain", .place = {8, 8, kTrainPictureSize, kTrainPictureSize},
      .kind = Image,
      .accessibleName = "Train", .description = "A train on the board", .templateIndex = 100, .hidden = true,
@@ -28,14 +31,14 @@ constexpr MainRow kMainWindow[] = {
      .templateIndex = 0, .hidden = true, .layer = Layer::Board},
     {.id = MainControl::lblDepart, .objectName = "lblDepart", .place = {200, 472, 90, 17}, .kind = Label,
      .text = "--", .align = kCentre,
-     .tooltip = "Countdown to the next departure. Click to hold the train back for 10 money.", .key = Qt::Key_D,
+     .tooltip = "Countdown to the next departure. Click to hold the train back for {hold-back cost} money.", .key = Qt::Key_D,
      .layer = Layer::Board},
     {.id = MainControl::lblTown, .objectName = "lblTown", .place = {200, 456, 90, 17}, .kind = Label,
      .text = "Town", .align = kCentre, .tooltip = "A town. Click to make it the next departure; that costs nothing.",
      .templateIndex = 100, .hidden = true, .layer = Layer::Board},
     {.id = MainControl::picHilite, .objectName = "picHilite", .place = {48, 24, kJunctionSize, kJunctionSize},
      .kind = Surface,
-     .accessibleName = "Preview", .description = "Where the chosen piece would be laid. Click to lay it for 10 money.",
+     .accessibleName = "Preview", .description = "Where the chosen piece would be laid. Click to lay it for {piece cost} money.",
      .hidden = true, .layer = Layer::Board},
     // The status strip.
     {.id = MainControl::lblPlaceHigher, .objectName = "lblPlaceHigher", .place = {8, 552, 17, 15}, .kind = Label,
@@ -52,7 +55,7 @@ constexpr MainRow kMainWindow[] = {
      .align = kCentre, .description = "Your score"},
     {.id = MainControl::lblMoney, .objectName = "lblMoney", .place = {144, 568, 49, 15}, .kind = Label,
      .align = kCentre, .description = "Your money"},
-    {.id = MainControl::picAddRails, .objectName = "picAddRails", .place = {333, 552, 53, 53}, .kind = Surface,
+    {.id = MainControl::picAddRails, .objectName = "picAddRails", .place = {333, 552, kPaletteSize, kPaletteSize}, .kind = Surface,
      .accessibleName = "Rail pieces", .tooltip = "Click a piece to choose it for laying."},
     {.id = MainControl::imgAuthor, .objectName = "imgAuthor", .place = {416, 554, 124, 27}, .kind = Image,
      .accessibleName = "Credits", .description = "Who made Tollivar"},
@@ -67,13 +70,13 @@ constexpr MainRow kMainWindow[] = {
      .align = Qt::AlignRight, .description = "The month and year of the game"},
     // The quick buttons.
     {.id = MainControl::cmdCheatAddTown, .objectName = "cmdCheatAddTown", .place = {616, 570, 65, 15},
-     .kind = Button, .text = "Add Town", .accessibleName = "Add Town", .tooltip = "Opens a new town, for 400 money",
+     .kind = Button, .text = "Add Town", .accessibleName = "Add Town", .tooltip = "Opens a new town, for {quick button price} money",
      .key = Qt::Key_A},
     {.id = MainControl::cmdCheatTimeFaster, .objectName = "cmdCheatTimeFaster", .place = {688, 552, 25, 15},
-     .kind = Button, .text = "+", .accessibleName = "Faster", .tooltip = "Trains run twice as fast, for 400 money",
+     .kind = Button, .text = "+", .accessibleName = "Faster", .tooltip = "Trains run twice as fast, for {quick button price} money",
      .key = Qt::Key_Plus},
     {.id = MainControl::cmdCheatTimeSlower, .objectName = "cmdCheatTimeSlower", .place = {688, 570, 25, 15},
-     .kind = Button, .text = "-", .accessibleName = "Slower", .tooltip = "Trains run half as fast, for 400 money",
+     .kind = Button, .text = "-", .accessibleName = "Slower", .tooltip = "Trains run half as fast, for {quick button price} money",
      .key = Qt::Key_Minus},
 };
 
@@ -128,17 +131,6 @@ constexpr FrontRow kFrontScreen[] = {
     ScoreColumnRow(3, "lblDate", "Date the score was made"),
 };
 
-// The six rail pieces, by their number.
-constexpr const char* kPieceNames[] = {
-    "",
-    "Straight rail, top to bottom",
-    "Straight rail, left to right",
-    "Curve, top to right",
-    "Curve, top to left",
-    "Curve, bottom to right",
-    "Curve, bottom to left",
-};
-
 using enum BoardAction;
 constexpr BoardKey kBoardKeys[] = {
     {Qt::Key_Up, MoveCursor, SideU},
@@ -189,10 +181,20 @@ QString KeyName(QKeyCombination key) {
 
 std::span<const BoardKey> BoardKeys() { return kBoardKeys; }
 
-QRect PalettePieceArea(int piece) {
-  static constexpr QRect kAreas[] = {{},           {20, 0, 14, 20}, {0, 20, 53, 14}, {0, 34, 20, 19},
-                                     {34, 34, 19, 19}, {0, 0, 20, 20}, {34, 0, 19, 20}};
-  return piece >= 1 && piece <= 6 ? kAreas[piece] : QRect();
+QString FillIn(const char* text) {
+  QString filled = QString::fromUtf8(text);
+  if (!filled.contains('{')) return filled;
+  // The modifier alone: "Shift" of "Shift+Up".
+  const QString flip = KeyName(BoardKeyFor(BoardAction::FlipSwitch, SideU)).section('+', 0, -2);
+  const std::pair<const char*, QString> facts[] = {
+      {"{piece cost}", QString::number(kPieceCost)},
+      {"{hold-back cost}", QString::number(kHoldBackCost)},
+      {"{quick button price}", QString::number(kQuickButtonPrice)},
+      {"{lay key}", KeyName(BoardKeyFor(BoardAction::LayPiece, 0))},
+      {"{flip modifier}", flip},
+  };
+  for (const auto& [name, value] : facts) filled.replace(QString::fromUtf8(name), value);
+  return filled;
 }
 
 QKeyCombination BoardKeyFor(BoardAction action, int value) {
@@ -201,7 +203,7 @@ QKeyCombination BoardKeyFor(BoardAction action, int value) {
   return kNoKey;
 }
 
-QString PieceName(int piece) { return piece >= 1 && piece <= 6 ? QString::fromUtf8(kPieceNames[piece]) : QString(); }
+QString PieceName(int piece) { return QString::fromUtf8(WordsOfPiece(piece).name); }
 
 QString PaletteToolTip(int piece) {
   if (piece < 1 || piece > 6) return {};
@@ -213,7 +215,7 @@ QString PaletteToolTip(int piece) {
 
 QString TownToolTip(int slot) {
   const QKeyCombination key = BoardKeyFor(BoardAction::TownDeparts, slot);
-  const QString tip = QString::fromUtf8(RowOf(MainControl::lblTown).tooltip);
+  const QString tip = FillIn(RowOf(MainControl::lblTown).tooltip);
   return key == kNoKey ? tip : QString("%1 (%2)").arg(tip, KeyName(key));
 }
 
@@ -221,7 +223,7 @@ QString QuickButtonToolTip(const MainRow& row, bool enabled, int money) {
   if (enabled) return ToolTipOf(row);
   // What it waits for, then its key.
   QString tip = QString("%1. It can be bought with %2 money or more; you have %3.")
-                    .arg(QString::fromUtf8(row.tooltip))
+                    .arg(FillIn(row.tooltip))
                     .arg(kQuickButtonPrice)
                     .arg(money);
   if (row.key != kNoKey) tip += " (" + KeyName(row.key) + ")";

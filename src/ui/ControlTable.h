@@ -7,6 +7,7 @@
 #include <QString>
 #include <span>
 
+#include "core/BoardGeometry.h"
 #include "core/Screen.h"
 
 enum class ControlKind {
@@ -20,6 +21,10 @@ enum class ControlKind {
 // Where a main-window control lies: on the window, or on the board surface
 // (picGround, the first row), whose pictures and labels move with it.
 enum class Layer { Window, Board };
+
+// The main window: the board, and the status strip below it.
+inline constexpr int kMainWindowWidth = kBoardWidth;
+inline constexpr int kMainWindowHeight = 609;
 
 // A row's key presses its control. The quit key is a key of the whole
 // window (it ends a running game first, and works in every view); the row
@@ -36,7 +41,8 @@ struct ControlRow {
   const char* text = "";  // a label's first text, a button's caption
   Qt::Alignment align = Qt::AlignLeft;
   // For screen readers: null name, the control's own text; null
-  // description, its tooltip.
+  // description, its tooltip. Descriptions and tooltips name the game's
+  // prices and keys by placeholder (FillIn).
   const char* accessibleName = nullptr;
   const char* description = nullptr;
   // Shown when the pointer rests on the control; its key is added in
@@ -69,28 +75,39 @@ const FrontRow& RowOf(FrontControl c);
 
 // The key as the player reads it ("P", "Ctrl+Q", "Enter").
 QString KeyName(QKeyCombination key);
+// A text the player reads, with the game's prices and keys filled in where
+// it names them, so that a price or a key is written in one place:
+// {piece cost}, {hold-back cost}, {quick button price}, {lay key} (the
+// board's key that lays the chosen piece and closes a practice note) and
+// {flip modifier} (held with an arrow key to flip a switch).
+QString FillIn(const char* text);
 // The tooltip with its key, or an empty text.
 template <typename Id>
 QString ToolTipOf(const ControlRow<Id>& row) {
   if (!row.tooltip) return {};
-  QString tip = QString::fromUtf8(row.tooltip);
+  QString tip = FillIn(row.tooltip);
   if (row.key == kNoKey) return tip;
   tip += " (" + KeyName(row.key);
   if (row.otherKey != kNoKey) tip += " or " + KeyName(row.otherKey);
   return tip + ")";
-  return tip;
+}
+// The description for screen readers, or an empty text.
+template <typename Id>
+QString DescriptionOf(const ControlRow<Id>& row) {
+  return row.description ? FillIn(row.description) : QString();
 }
 
 // Keys of the board that act beyond pressing one control of their own: the
 // junction cursor and what lies under it, and keys that stand for one part
-// of a control (a palette piece, a town's name). Each does what the mouse
-// does there, with the same costs, refusals, messages and sounds.
+// of a control (a palette piece, a town's name). Each calls the verb that
+// the mouse reaches there, with the same rule, costs, refusals, messages
+// and sounds.
 enum class BoardAction {
-  MoveCursor,   // the junction cursor one junction towards side `value`
-  FlipSwitch,   // the switch on side `value` of the cursor's junction, as a click on its square
-  LayPiece,     // the chosen piece at the cursor's junction, as a click on the preview there
-  ChoosePiece,  // palette piece `value`, as a click on it
-  TownDeparts,  // the town in slot `value` departs next, as a click on its name
+  MoveCursor,   // the junction cursor one junction towards side `value`, pointing at its junction
+  FlipSwitch,   // the switch on side `value` of the cursor's junction
+  LayPiece,     // the chosen piece at the junction pointed at, where the preview shows it
+  ChoosePiece,  // palette piece `value`
+  TownDeparts,  // the town in slot `value` departs next
 };
 struct BoardKey {
   QKeyCombination key;
@@ -101,10 +118,10 @@ std::span<const BoardKey> BoardKeys();
 // The key of an action on a value, or kNoKey.
 QKeyCombination BoardKeyFor(BoardAction action, int value);
 
-// Where palette piece 1..6 lies on the palette, in the palette's pixels
-// (every point of it names that piece); empty for another number.
-QRect PalettePieceArea(int piece);
-// A rail piece 1..6 in words ("Straight rail, top to bottom").
+// A rectangle of the board's geometry as Qt's.
+inline QRect ToQRect(BoardRect r) { return QRect(r.left, r.top, r.width, r.height); }
+// A rail piece 1..6 in words, as the palette names it ("Straight rail, top
+// to bottom"); empty for another number.
 QString PieceName(int piece);
 // The tooltip of a town's name in slot 1..6, with its key.
 QString TownToolTip(int slot);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 
+#include "art/Art.h"
 #include "flow/FrontButtons.h"
 #include "front/FrontScreen.h"
 #include "front/ScoreTable.h"
@@ -22,9 +23,10 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
   ApplyWindowLook(this);
   scale_ = PictureScaleFor(devicePixelRatioF());
 
-  // The 473 x 416 background is drawn from the corner and cut off by the
-  // smaller client area.
-  backdrop_ = MakeGameImage(this, "backdrop", {0, 0, 473, 416}, SpriteStore::Instance().TitlePicture(scale_));
+  // The background is drawn from the corner and cut off by the smaller
+  // client area.
+  backdrop_ = MakeGameImage(this, "backdrop", {0, 0, kTitleFile.width, kTitleFile.height},
+                            SpriteStore::Instance().TitlePicture(scale_));
 
   QWidget* previous = nullptr;
   for (const FrontRow& row : FrontScreenTable()) {

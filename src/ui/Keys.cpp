@@ -4,10 +4,9 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "core/BoardGeometry.h"
 #include "flow/FrontButtons.h"
+#include "towns/Towns.h"
 #include "track/Building.h"
-#include "track/Junctions.h"
 #include "track/Switches.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
@@ -62,50 +61,39 @@ void AddKeys(Window& window, std::span<const ControlRow<Id>> table, Game& game) 
   OnKey(window, QKeySequence(kQuitKey), [&game] { QuitGame(game); });
 }
 
-// The pointer's way to the cursor's junction, as the mouse would go there:
-// the preview follows.
-void PointAtCursor(MainWindow& w, Game& g) {
-  const BoardPoint o = JunctionOrigin(w.Cursor().cell());
-  BoardPointerMoved(g, o.x + kJunctionSize / 2, o.y + kJunctionSize / 2);
-}
-
+// The board's keys call the rules' verbs, which decide whether they act.
+// The junction cursor is the keys' own: it shows and moves only over a game
+// the player can act on, as the verbs act only there.
 void ActOnBoard(MainWindow& w, Game& g, BoardAction action, int value) {
   if (action == BoardAction::LayPiece && w.takesEnter && w.takesEnter()) return;
-  if (!GameOnBoard(g.state)) return;
   JunctionCursor& cursor = w.Cursor();
+  const bool onBoard = GameOnBoard(g.state);
   switch (action) {
     case BoardAction::MoveCursor:
+      if (!onBoard) return;
       if (cursor.shown()) cursor.Step(value);
       else cursor.Show();
-      PointAtCursor(w, g);
+      PointAtJunction(g, cursor.cell());
       break;
-    case BoardAction::FlipSwitch: {
-      cursor.Show();
-      const Cell c = cursor.cell();
-      const BoardPoint o = JunctionOrigin(c);
-      const SwitchSquare& square = kSwitchSquares[value];
-      ToggleSwitch(g, c.column, c.row, o.x + square.left + kSwitchSquareSize / 2,
-                   o.y + square.top + kSwitchSquareSize / 2);
+    case BoardAction::FlipSwitch:
+      if (onBoard) cursor.Show();
+      FlipSwitch(g, cursor.cell(), value);
       break;
-    }
     case BoardAction::LayPiece:
-      // Where the preview shows, a click on it lays the piece into the
-      // junction last pointed at: the cursor's, once a key moved it.
-      if (QWidget* preview = w.Control(MainControl::picHilite, 0); preview && preview->isVisible())
-        PreviewClick(g);
+      // Into the junction last pointed at: the cursor's, once a key moved
+      // it, where the preview shows.
+      LayChosenPiece(g);
       break;
     case BoardAction::ChoosePiece: {
       QWidget* palette = w.Control(MainControl::picAddRails, 0);
       if (!palette || !palette->isVisible()) return;
-      // The pointer leaves the board for the palette and comes back.
-      WindowPointerMoved(g);
-      const QPoint spot = PalettePieceArea(value).center();
-      PaletteClick(g, spot.x(), spot.y());
-      cursor.Show();
-      PointAtCursor(w, g);
+      ChoosePiece(g, value);
+      // The choice is previewed at the cursor, which shows where it stands.
+      if (onBoard) cursor.Show();
+      PointAtJunction(g, cursor.cell());
       break;
     }
-    case BoardAction::TownDeparts: Press(w.Control(MainControl::lblTown, value)); break;
+    case BoardAction::TownDeparts: TownNameClick(g, value); break;
   }
   w.UpdateBoardName();
 }

@@ -31,7 +31,7 @@ MainWindow::MainWindow(Game& game) : game_(game) {
   setObjectName("frmMain");
   setWindowTitle("Tollivar");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(720, 609);
+  setFixedSize(kMainWindowWidth, kMainWindowHeight);
   ApplyWindowLook(this);
   setMouseTracking(true);
   // Before anything is drawn: the surfaces and pictures are made at it.
@@ -146,9 +146,9 @@ void MainWindow::Build() {
     BoardPointerMoved(game_, onBoard.x(), onBoard.y());
     PreviewClick(game_);
   };
-  palette_->onRelease = [this](QPoint p) {
-    PaletteClick(game_, std::clamp(p.x(), 0, 52), std::clamp(p.y(), 0, 52));
-  };
+  // A button pressed on the palette and released off it names the piece
+  // nearest to where it was released.
+  palette_->onRelease = [this](QPoint p) { PaletteClick(game_, p.x(), p.y()); };
   SetToolTipSource(palette_, [](QPoint p) { return PaletteToolTip(PaletteZonePiece(p.x(), p.y())); });
   for (MainControl quick : {MainControl::cmdCheatAddTown, MainControl::cmdCheatTimeFaster,
                             MainControl::cmdCheatTimeSlower}) {
@@ -177,6 +177,8 @@ void MainWindow::ConnectClicks() {
     }
   }
 }
+
+void MainWindow::ChoosePalettePiece(int piece) { ChoosePiece(game_, piece); }
 
 void MainWindow::UpdateBoardName() {
   const Cell c = cursor_->cell();

@@ -68,6 +68,9 @@ class MainWindow : public QWidget {
   // The board tells screen readers where the cursor is and what that
   // junction holds; called when either may have changed.
   void UpdateBoardName();
+  // Palette piece 1..6 is chosen by an input that names the piece rather
+  // than a point on the palette (a screen reader's Press).
+  void ChoosePalettePiece(int piece);
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -8,8 +8,7 @@
 #include <optional>
 
 #include "core/BoardGeometry.h"
-#include "track/Building.h"
-#include "track/Junctions.h"
+#include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/HintsRead.h"
 #include "ui/MainWindow.h"
@@ -23,7 +22,7 @@ constexpr int kPadding = 8;
 constexpr int kPointerLength = 12;
 constexpr int kPointerHalfBase = 8;
 constexpr int kMargin = 4;  // kept free at the board's edges
-constexpr QRect kBoardArea(0, 0, 720, 545);
+constexpr QRect kBoardArea(0, 0, kBoardWidth, kBoardHeight);
 constexpr int kFollowMs = 100;
 // Paper and ink: dark text on the rails' pale colour, which stands out from
 // the board and the labels alike.
@@ -40,7 +39,8 @@ QFont NoteFont(bool bold = false) {
   return f;
 }
 
-constexpr char kFooter[] = "Click this note or press Enter.";
+// Enter, the board's key that lays a piece, closes the note first.
+QString Footer() { return FillIn("Click this note or press {lay key}."); }
 }  // namespace
 
 // A note with a pointer; it takes the clicks on its own shape only.
@@ -51,7 +51,7 @@ class HintNote : public QWidget {
         onClick_(std::move(onClick)) {
     setObjectName(QString("practiceHint%1").arg(hint));
     setAccessibleName(text);
-    setAccessibleDescription(heading_ + ". " + kFooter);
+    setAccessibleDescription(heading_ + ". " + Footer());
     setCursor(Qt::PointingHandCursor);
   }
 
@@ -131,8 +131,8 @@ class HintNote : public QWidget {
     p.setFont(NoteFont());
     const int textHeight = WrappedHeight(text_);
     p.drawText(QRect(inner.left(), inner.top() + line + 2, inner.width(), textHeight), Qt::TextWordWrap, text_);
-    p.drawText(QRect(inner.left(), inner.top() + line + 2 + textHeight + 4, inner.width(), WrappedHeight(kFooter)),
-               Qt::TextWordWrap, kFooter);
+    p.drawText(QRect(inner.left(), inner.top() + line + 2 + textHeight + 4, inner.width(), WrappedHeight(Footer())),
+               Qt::TextWordWrap, Footer());
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     if (rect().contains(e->position().toPoint()) && onClick_) onClick_();
@@ -150,7 +150,7 @@ class HintNote : public QWidget {
   }
   int TextHeight() const {
     const int line = QFontMetrics(NoteFont(true)).height();
-    return line + 2 + WrappedHeight(text_) + 4 + WrappedHeight(kFooter);
+    return line + 2 + WrappedHeight(text_) + 4 + WrappedHeight(Footer());
   }
 
   int width_;
@@ -192,8 +192,8 @@ QString PracticeHints::Text(int hint) {
       return "The town with the countdown sends the next train. A train wears the colour and mark of the "
              "town it must reach.";
     case 2:
-      return QString("Choose a piece here, then click a junction to lay it there. Each piece costs %1 money.")
-          .arg(kPieceCost);
+      return FillIn("Choose a piece here, then click a junction to lay it there. Each piece costs {piece cost} "
+                    "money.");
     case 3:
       return "Where two pieces meet at a side of a junction, a switch appears: one branch runs on to the "
              "edge, the other stops short. Click where they meet to choose the branch trains take.";
@@ -222,14 +222,10 @@ QRect PracticeHints::Target(int hint) const {
     }
     case 3: {
       const JunctionGrid& grid = game_.state.Grid;
-      for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
+      for (int16_t row = 0; row < 3; ++row)
+        for (int16_t column = 0; column < 3; ++column)
           for (int side = SideU; side <= SideL; ++side)
-            if (grid.Switches[column][row][side] != kNoSwitch) {
-              const BoardPoint origin = JunctionOrigin(column, row);
-              const SwitchSquare& s = kSwitchSquares[side];
-              return QRect(origin.x + s.left, origin.y + s.top, kSwitchSquareSize, kSwitchSquareSize);
-            }
+            if (grid.Switches[column][row][side] != kNoSwitch) return ToQRect(SwitchSquare({column, row}, side));
       return {};
     }
     default: return {};

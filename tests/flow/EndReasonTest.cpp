@@ -37,7 +37,7 @@ struct EndReasonTest : TrainWorld {
   // A train at the left-hand town's stop point, one pixel out, heading in.
   void ComeInto(int slot, int town, int destination) {
     Open({town});
-    const Point16 o = TownSlotOrigin(town);
+    const BoardPoint o = TownSlotOrigin(town);
     Train& t = Place(slot, o.x + 16, o.y + 89, kHeadingLeft, destination);
     t.InTown = true;
   }

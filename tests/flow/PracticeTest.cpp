@@ -13,6 +13,8 @@
 #include "track/Building.h"
 #include "track/Junctions.h"
 #include "track/Switches.h"
+#include "towns/Towns.h"
+#include "towns/Departures.h"
 
 namespace {
 
@@ -92,8 +94,74 @@ TEST(Practice, PaletteAndBuildingWorkWhilePausedOnlyInPractice) {
     s.Grid.Rails[0][0][1] = s.Grid.Rails[0][0][3] = true;
     SetNewSwitches(s.Grid, 0, 0);
     ASSERT_EQ(s.Grid.Switches[0][0][SideU], kSwitchLeft) << kind.name;
-    BoardClick(g, 90 + 90, 20);  // the U square of junction (0, 0)
+    FlipSwitch(g, {0, 0}, SideU);
     EXPECT_EQ(s.Grid.Switches[0][0][SideU], kSwitchRight) << kind.name;
+  }
+}
+
+// The board a game leaves when it ends is there to look at: no verb changes
+// it, whichever input reaches the verb. The same verbs act on the board of
+// the running game, so each case shows its verb would act.
+TEST(Practice, AFinishedBoardTakesNoVerbInEitherKind) {
+  struct Verb {
+    const char* name;
+    void (*act)(Game&);
+  };
+  const Verb verbs[] = {
+      {"choose a piece", [](Game& g) { ChoosePiece(g, 2); }},
+      {"click the palette", [](Game& g) { PaletteClick(g, 26, 26); }},
+      {"point at a junction", [](Game& g) { PointAtJunction(g, {1, 1}); }},
+      {"move the pointer onto a junction", [](Game& g) { BoardPointerMoved(g, 300, 200); }},
+      {"lay the chosen piece", LayChosenPiece},
+      {"click the preview", PreviewClick},
+      {"flip a switch", [](Game& g) { FlipSwitch(g, {0, 0}, SideU); }},
+      {"click a switch square", [](Game& g) { BoardClick(g, 158, 20); }},
+      {"click every town's name", [](Game& g) {
+         for (int k = 1; k <= kTownSlots; ++k) TownNameClick(g, k);
+       }},
+      {"hold the train back", DepartLabelClick},
+  };
+  // What the player sees of the board.
+  struct Board {
+    decltype(JunctionGrid::Rails) rails;
+    decltype(JunctionGrid::Switches) switches;
+    int16_t money, selected, departTown, countdown;
+    Cell hover;
+    bool previewShown;
+    int previewLeft, previewTop, sounds;
+    bool operator==(const Board&) const = default;
+  };
+  for (const Kind& kind : kKinds) {
+    for (const Verb& verb : verbs) {
+      for (bool ended : {false, true}) {
+        SCOPED_TRACE(testing::Message() << kind.name << ", " << verb.name << (ended ? ", ended" : ", running"));
+        Started game(kind);
+        Game& g = game.g;
+        GameState& s = game.s;
+        FakeScreen& ui = game.fake.screen;
+        // A switch at U of (0, 0), and piece 6 chosen and previewed at (2, 2).
+        for (int piece : {1, 3}) {
+          ChoosePiece(g, piece);
+          PointAtJunction(g, {0, 0});
+          LayChosenPiece(g);
+        }
+        ASSERT_EQ(s.Grid.Switches[0][0][SideU], kSwitchLeft);
+        ChoosePiece(g, 6);
+        PointAtJunction(g, {2, 2});
+        ASSERT_TRUE(ui.Visible(MainControl::picHilite, 0));
+        if (ended) EndGame(g);
+        auto board = [&] {
+          const FakeControl& preview = ui.M(MainControl::picHilite);
+          return Board{s.Grid.Rails, s.Grid.Switches, s.Money, s.SelectedPiece, s.DepartTown, s.DepartCountdown, s.HoverCell,
+                       ui.Visible(MainControl::picHilite, 0), preview.left, preview.top,
+                       static_cast<int>(game.fake.sound.played.size())};
+        };
+        const Board before = board();
+        verb.act(g);
+        EXPECT_EQ(board() == before, ended) << (ended ? "the finished board changed"
+                                                      : "the verb does nothing on a running board either");
+      }
+    }
   }
 }
 

@@ -11,6 +11,7 @@ namespace {
 struct TownFixture : RulesTest {
   void SetUp() override {
     s.Random.Seed(3);
+    s.ClocksRunning = true;  // a game runs on the board: the player's clicks act
     TownNames(s);
   }
   void Open(std::initializer_list<int> slots) {

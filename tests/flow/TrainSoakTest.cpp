@@ -65,15 +65,15 @@ TEST(TrainSoak, RandomTrackAndSwitchesKeepEveryTrainOnTheBoard) {
     SetDeparture(g, PickDepartureTown(g), 12);
     s.CalendarMonth = 12;  // breakdowns come in January
 
-    static constexpr int kDx[5] = {0, 90, 157, 90, 22}, kDy[5] = {0, 22, 90, 157, 90};
+    s.ClocksRunning = true;  // a game runs: the player's flips act
     for (int tick = 0; tick < 80000; ++tick) {
       MotionTick(g);
       if (tick % 50 == 0) DepartTick(g);
       if (tick % 175 == 0) CalendarTick(g);
       if (tick % 97 == 0) {  // the player flips a random switch square
-        const int c = static_cast<int>(player() % 3), r = static_cast<int>(player() % 3);
+        const auto c = static_cast<int16_t>(player() % 3), r = static_cast<int16_t>(player() % 3);
         const int side = 1 + static_cast<int>(player() % 4);
-        BoardClick(g, 90 + 180 * c + kDx[side], 180 * r + kDy[side]);
+        FlipSwitch(g, {c, r}, side);
       }
       // And now and then at the worst moment: the switch of the side a train
       // is just entering through, while it stands on the grid line.
@@ -88,14 +88,15 @@ TEST(TrainSoak, RandomTrackAndSwitchesKeepEveryTrainOnTheBoard) {
         if (!onLine || ahead.column == -1) continue;
         static constexpr int kEntrySide[4] = {SideU, SideR, SideD, SideL};  // by heading / 6
         const int side = kEntrySide[t.Heading / 6];
-        BoardClick(g, 90 + 180 * ahead.column + kDx[side], 180 * ahead.row + kDy[side]);
+        FlipSwitch(g, ahead, side);
       }
       if (s.Money < 1000) s.Money = 30000;  // keep the game going
       CheckInvariants(s, fake.screen, tick);
       if (::testing::Test::HasFatalFailure()) return;
     }
-    // The run saw real traffic.
+    // The run saw real traffic, and switches flipped under it.
     EXPECT_GT(fake.sound.Count("horn") + fake.sound.Count("alarm") + fake.sound.Count("engineering"), 30);
+    EXPECT_GT(fake.sound.Count("switch"), 100);
     EXPECT_GT(fake.sound.Count("reverse") + fake.sound.Count("dinky") + fake.sound.Count("blowup"), 10);
   }
 }

@@ -12,16 +12,6 @@
 
 namespace {
 
-
-// A point inside the switch square of a side, for a click.
-struct Point {
-  int x, y;
-};
-Point SwitchSquare(int column, int row, int side) {
-  static constexpr int kDx[5] = {0, 90, 157, 90, 22}, kDy[5] = {0, 22, 90, 157, 90};
-  return {90 + 180 * column + kDx[side], 180 * row + kDy[side]};
-}
-
 class SwitchTiming : public TrainWorld {
  protected:
   // Runs ticks and checks after each one that every train is on the board
@@ -95,8 +85,7 @@ TEST_F(SwitchTiming, FlipWhileTheTrainEntersComesTooLateForThisPassage) {
         SetSwitch(1, 1, c.side, startState);
         Train& t = Place(1, c.startCx, c.startCy, c.heading);
         Tick(flipAfter);
-        const Point p = SwitchSquare(1, 1, c.side);
-        BoardClick(g, p.x, p.y);
+        FlipSwitch(g, {1, 1}, c.side);
         ASSERT_NE(s.Grid.Switches[1][1][c.side], startState);
         RunOnRails(5 - flipAfter + 1, when);
         if (HasFatalFailure()) return;
@@ -123,7 +112,8 @@ struct Laid {
 struct BoardCase {
   const char* name;
   std::vector<Laid> pieces;
-  int switchColumn, switchRow, switchSide;
+  Cell switchAt;
+  int switchSide;
   char switchState;
   int fromTown, toTown;
   int lineCx, lineCy;  // the grid line point where the flip comes
@@ -131,15 +121,15 @@ struct BoardCase {
 
 TEST_F(SwitchTiming, FlipOnTheGridLineNeverSendsATrainOffTheRails) {
   const BoardCase cases[] = {
-      {"side L of (0,0)", {{0, 0, 2}, {0, 0, 4}}, 0, 0, SideL, 'R', 1, 4, 90, 89},
-      {"side L of (1,0)", {{0, 1, 4}, {0, 0, 5}, {1, 0, 2}, {1, 0, 4}}, 1, 0, SideL, 'R', 2, 1, 270, 89},
-      {"side U of (0,1)", {{0, 0, 6}, {0, 1, 1}, {0, 1, 4}}, 0, 1, SideU, 'L', 1, 2, 180, 180},
+      {"side L of (0,0)", {{0, 0, 2}, {0, 0, 4}}, {0, 0}, SideL, 'R', 1, 4, 90, 89},
+      {"side L of (1,0)", {{0, 1, 4}, {0, 0, 5}, {1, 0, 2}, {1, 0, 4}}, {1, 0}, SideL, 'R', 2, 1, 270, 89},
+      {"side U of (0,1)", {{0, 0, 6}, {0, 1, 1}, {0, 1, 4}}, {0, 1}, SideU, 'L', 1, 2, 180, 180},
   };
   for (const BoardCase& c : cases) {
     SCOPED_TRACE(c.name);
     Reset();
     for (const Laid& l : c.pieces) Lay(l.column, l.row, {l.piece});
-    SetSwitch(c.switchColumn, c.switchRow, c.switchSide, c.switchState);
+    SetSwitch(c.switchAt.column, c.switchAt.row, c.switchSide, c.switchState);
     Open({c.fromTown, c.toTown});
     // A new train at a left-hand town, as CreateTrain leaves it.
     Train& t = Place(1, 15, 180 * (c.fromTown - 1) + 89, 18, c.toTown, 0);
@@ -150,8 +140,7 @@ TEST_F(SwitchTiming, FlipOnTheGridLineNeverSendsATrainOffTheRails) {
       ++ticks;
     }
     ASSERT_LT(ticks, 2000) << "the train never reached the grid line";
-    const Point p = SwitchSquare(c.switchColumn, c.switchRow, c.switchSide);
-    BoardClick(g, p.x, p.y);
+    FlipSwitch(g, c.switchAt, c.switchSide);
     ASSERT_EQ(Played("switch"), 1);
     const int16_t money = s.Money;
     RunOnRails(4000, c.name);

@@ -22,6 +22,7 @@ class TrainWorld : public ::testing::Test {
   // A fresh board: no rails, no trains, no towns; for table cases.
   void Reset() {
     s = GameState{};
+    s.ClocksRunning = true;  // a game runs on the board: the player's verbs act
     InitGrid(s.Grid);
     s.Money = 1000;  // far from zero, so no fine ends the game
     s.CalendarMonth = 3;

@@ -17,8 +17,28 @@ TEST(Palette, EveryPointNamesOnePiece) {
   };
   const Case cases[] = {{26, 26, 2}, {26, 10, 1}, {10, 45, 3}, {45, 45, 4}, {10, 10, 5}, {45, 10, 6},
                         {19, 19, 5}, {20, 19, 1}, {0, 0, 5},   {52, 0, 6},  {0, 52, 3},  {52, 52, 4},
-                        {0, 20, 2},  {52, 33, 2}, {33, 34, 1}, {34, 34, 4}, {26, 52, 1}};
+                        {0, 20, 2},  {52, 33, 2}, {33, 34, 1}, {34, 34, 4}, {26, 52, 1},
+                        // Off the palette (a button released beside it): the nearest point's piece.
+                        {-4, 26, 2}, {60, 60, 4}, {26, 70, 1}, {-1, -1, 5}, {53, 10, 6}};
   for (const Case& c : cases) EXPECT_EQ(PaletteZonePiece(c.x, c.y), c.piece) << c.x << "," << c.y;
+}
+
+// The area the palette gives for a piece (where a screen reader finds it)
+// is named that piece by every one of its points.
+TEST(Palette, EachPiecesAreaNamesThatPiece) {
+  const BoardRect palette{0, 0, kPaletteSize, kPaletteSize};
+  for (int piece = 1; piece <= 6; ++piece) {
+    SCOPED_TRACE(piece);
+    const BoardRect area = PalettePieceArea(piece);
+    ASSERT_GT(area.width * area.height, 0);
+    for (int x = area.left; x < area.left + area.width; ++x)
+      for (int y = area.top; y < area.top + area.height; ++y) {
+        ASSERT_TRUE(palette.Contains({x, y})) << x << "," << y;
+        ASSERT_EQ(PaletteZonePiece(x, y), piece) << x << "," << y;
+      }
+  }
+  EXPECT_EQ(PalettePieceArea(0), BoardRect{});
+  EXPECT_EQ(PalettePieceArea(7), BoardRect{});
 }
 
 struct TrackFixture : RulesTest {
@@ -167,6 +187,98 @@ TEST_F(TrackFixture, SecondPieceAtASideMakesASwitchThatClicksFlip) {
     BoardClick(g, x, y);
   EXPECT_TRUE(fake.sound.played.empty());
   EXPECT_EQ(s.Grid.Switches[0][0][SideU], 'L');
+}
+
+// The verb flips by junction and side; a side without a switch, a place
+// off the grid or a side that is none does nothing and makes no sound.
+TEST_F(TrackFixture, FlipSwitchTakesAJunctionAndASide) {
+  for (int piece : {1, 3}) BuildPiece(g, 1, 2, piece);
+  ASSERT_EQ(s.Grid.Switches[1][2][SideU], kSwitchLeft);
+  struct Case {
+    Cell cell;
+    int side;
+    char after;  // the state at U of (1, 2) afterwards
+  };
+  const Case cases[] = {
+      {{1, 2}, SideU, kSwitchRight}, {{1, 2}, SideU, kSwitchLeft}, {{1, 2}, SideR, kSwitchLeft},
+      {{1, 2}, SideL, kSwitchLeft},  {{1, 1}, SideU, kSwitchLeft}, {{-1, -1}, SideU, kSwitchLeft},
+      {{3, 2}, SideU, kSwitchLeft},  {{1, 2}, 0, kSwitchLeft},     {{1, 2}, 5, kSwitchLeft},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "junction (" << c.cell.column << "," << c.cell.row << ") side " << c.side);
+    const char before = s.Grid.Switches[1][2][SideU];
+    fake.sound.played.clear();
+    const size_t copies = ui.copies.size();
+    FlipSwitch(g, c.cell, c.side);
+    EXPECT_EQ(s.Grid.Switches[1][2][SideU], c.after);
+    const bool flipped = c.after != before;
+    EXPECT_EQ(fake.sound.Count("switch"), flipped ? 1 : 0);
+    EXPECT_EQ(ui.copies.size() > copies, flipped) << "the junction is repainted when it flips";
+  }
+  for (int side : {SideR, SideD, SideL}) EXPECT_EQ(s.Grid.Switches[1][2][side], kNoSwitch) << side;
+}
+
+// When each verb acts is the verb's own rule, the same for every input:
+// choosing a piece while the clocks run, or in a practice game paused;
+// pointing, laying and flipping while a game stands on the board, running
+// or paused. Before a game starts and once it has ended, none acts.
+TEST_F(TrackFixture, EachVerbActsByItsOwnRule) {
+  struct Moment {
+    const char* name;
+    bool clocksRunning, paused, practice, ended;
+    bool chooses, points, lays, flips;
+  };
+  const Moment moments[] = {
+      {"running", true, false, false, false, true, true, true, true},
+      {"paused", false, true, false, false, false, true, true, true},
+      {"practice, paused", false, true, true, false, true, true, true, true},
+      {"before the first game", false, false, false, false, false, false, false, false},
+      {"ended", false, true, false, true, false, false, false, false},
+      {"practice, ended", false, true, true, true, false, false, false, false},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.name);
+    // A switch at U of (0, 0); piece 6 chosen and previewed at (2, 2).
+    ClearGrid(s.Grid);
+    for (int piece : {1, 3}) BuildPiece(g, 0, 0, piece);
+    s.Money = 100;
+    s.SelectedPiece = 6;
+    s.HoverCell = {2, 2};
+    PaintPreview(g);
+    ASSERT_TRUE(ui.Visible(MainControl::picHilite, 0));
+    s.ClocksRunning = m.clocksRunning;
+    s.Paused = m.paused;
+    s.Practice = m.practice;
+    s.GameEnded = m.ended;
+
+    ChoosePiece(g, 5);
+    EXPECT_EQ(s.SelectedPiece, m.chooses ? 5 : 6);
+    s.SelectedPiece = 6;
+    PointAtJunction(g, {1, 1});
+    EXPECT_EQ(s.HoverCell, (m.points ? Cell{1, 1} : Cell{2, 2}));
+    EXPECT_EQ(ui.M(MainControl::picHilite).left, m.points ? 270 : 450);
+    s.HoverCell = {2, 2};
+    LayChosenPiece(g);
+    EXPECT_EQ(s.Grid.Rails[2][2][6], m.lays);
+    EXPECT_EQ(s.Money, m.lays ? 90 : 100);
+    FlipSwitch(g, {0, 0}, SideU);
+    EXPECT_EQ(s.Grid.Switches[0][0][SideU], m.flips ? kSwitchRight : kSwitchLeft);
+  }
+  s.GameEnded = false;
+  s.ClocksRunning = true;
+}
+
+// Nothing is laid where the preview does not show: the junction pointed at
+// could not take the piece, and no preview was shown elsewhere.
+TEST_F(TrackFixture, LayingNeedsThePreview) {
+  s.Grid.Rails[1][1][1] = s.Grid.Rails[1][1][3] = true;
+  ChoosePiece(g, 4);  // a three-way switch at U of (1, 1)
+  PointAtJunction(g, {1, 1});
+  ASSERT_FALSE(ui.Visible(MainControl::picHilite, 0));
+  LayChosenPiece(g);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(s.SelectedPiece, 4) << "the choice stays";
+  EXPECT_EQ(s.Money, 100);
 }
 
 TEST_F(TrackFixture, PaintSwitchesExamples) {

@@ -7,7 +7,11 @@
 #include <set>
 
 #include "UiFixture.h"
+#include "core/Money.h"
+#include "towns/Departures.h"
+#include "track/Building.h"
 #include "ui/ControlTable.h"
+#include "ui/PracticeHints.h"
 
 namespace {
 
@@ -72,6 +76,31 @@ TEST_F(ControlTable, TooltipsNameTheirKeys) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->toolTip(), tip);
   }
+}
+
+// The texts say the game's own prices and keys: each is filled in from the
+// constant or the key table that the rules and keys use, and no text shows
+// a placeholder.
+TEST_F(ControlTable, TextsSayTheGamesPricesAndKeys) {
+  auto unfilled = [](const auto& table) {
+    for (const auto& row : table) {
+      EXPECT_FALSE(ToolTipOf(row).contains('{')) << row.objectName;
+      EXPECT_FALSE(DescriptionOf(row).contains('{')) << row.objectName;
+    }
+  };
+  unfilled(MainWindowTable());
+  unfilled(FrontScreenTable());
+
+  const std::pair<QString, QString> cases[] = {
+      {MainChild("picHilite")->accessibleDescription(), QString("Click to lay it for %1 money.").arg(kPieceCost)},
+      {MainChild("lblDepart")->toolTip(), QString("hold the train back for %1 money").arg(kHoldBackCost)},
+      {MainChild("cmdCheatAddTown")->toolTip(), QString("Opens a new town, for %1 money").arg(kQuickButtonPrice)},
+      {MainChild("cmdCheatTimeSlower")->toolTip(), QString("half as fast, for %1 money").arg(kQuickButtonPrice)},
+      {main()->board()->accessibleDescription(),
+       "Enter lays the chosen piece there and Shift with an arrow key flips the switch on that side."},
+      {PracticeHints::Text(2), QString("Each piece costs %1 money.").arg(kPieceCost)},
+  };
+  for (const auto& [text, says] : cases) EXPECT_TRUE(text.contains(says)) << text.toStdString();
 }
 
 }  // namespace

@@ -170,6 +170,38 @@ TEST_F(KeyboardPlay, KeysDoNothingWhereTheMouseCannot) {
   EXPECT_EQ(s.Money, 1200);
 }
 
+// A finished game's board stays as the game left it: a click on a switch
+// square flips it no more than Shift+arrow does, and no other key or click
+// of the board changes it.
+TEST_F(KeyboardPlay, AFinishedBoardTakesNeitherKeysNorClicks) {
+  Play();
+  GameState& s = state();
+  Keys({{Qt::Key_1, {}}, {Qt::Key_Return, {}}, {Qt::Key_3, {}}, {Qt::Key_Return, {}}});
+  ASSERT_EQ(s.Grid.Switches[1][1][SideU], kSwitchLeft);
+  const QPoint topSwitch(270 + 90, 180 + 20);
+  Key(Qt::Key_Up, Qt::ShiftModifier);
+  ASSERT_EQ(s.Grid.Switches[1][1][SideU], kSwitchRight) << "by key while the game runs";
+  QTest::mouseClick(main()->board(), Qt::LeftButton, {}, topSwitch);
+  ASSERT_EQ(s.Grid.Switches[1][1][SideU], kSwitchLeft) << "by mouse while the game runs";
+
+  AddMoney(game(), -1000);
+  QApplication::processEvents();
+  ASSERT_TRUE(s.GameEnded);
+  Activate(main());
+  const JunctionGrid grid = s.Grid;
+  const int16_t money = s.Money;
+  Key(Qt::Key_Up, Qt::ShiftModifier);
+  QTest::mouseClick(main()->board(), Qt::LeftButton, {}, topSwitch);
+  EXPECT_EQ(s.Grid.Switches, grid.Switches);
+  Keys({{Qt::Key_2, {}}, {Qt::Key_Right, {}}, {Qt::Key_Return, {}}, {Qt::Key_D, {}}});
+  QTest::mouseClick(MainChild("picAddRails"), Qt::LeftButton, {}, QPoint(26, 26));
+  EXPECT_EQ(s.Grid.Rails, grid.Rails);
+  EXPECT_EQ(s.Grid.Switches, grid.Switches);
+  EXPECT_EQ(s.Money, money);
+  EXPECT_EQ(s.SelectedPiece, 0);
+  EXPECT_FALSE(Preview()->isVisible());
+}
+
 // The same board by mouse and by keys: the same game.
 TEST_F(KeyboardPlay, SameBoardByMouseAndByKeys) {
   struct Step {

@@ -8,6 +8,7 @@
 #include "core/BoardGeometry.h"
 #include "track/Junctions.h"
 #include "app/PlayerSettings.h"
+#include "ui/ControlTable.h"
 #include "ui/PracticeHints.h"
 
 namespace {
@@ -107,8 +108,7 @@ TEST_F(PracticeHintsTest, ShowInOrderOnTheFirstPracticeGameOnly) {
   Build({10, 45}, 1, 1);
   ASSERT_EQ(state().Grid.Switches[1][1][SideU], kSwitchLeft);
   ASSERT_TRUE(WaitForHint(3));
-  const BoardPoint o = JunctionOrigin(1, 1);
-  const QRect square(o.x + kSwitchSquares[SideU].left, o.y, kSwitchSquareSize, kSwitchSquareSize);
+  const QRect square = ToQRect(SwitchSquare({1, 1}, SideU));
   note = NoteArea();
   EXPECT_FALSE(note.intersects(square));
   EXPECT_TRUE(note.right() + 1 == square.left() || note.left() == square.right() + 1);
