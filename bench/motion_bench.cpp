@@ -10,91 +10,15 @@
 #include "track/Junctions.h"
 #include "trains/Trains.h"
 
-namespace {
+#include "NullScreen.h"
+#include "TrainRing.h"
 
-class NullScreen : public Screen {
- public:
-  void SetText(MainControl, int, std::string_view) override {}
-  std::string Text(MainControl, int) const override { return {}; }
-  void SetTextColour(MainControl, int, Rgb) override {}
-  Rgb TextColour(MainControl, int) const override { return {}; }
-  void SetVisible(MainControl, int, bool) override {}
-  bool Visible(MainControl, int) const override { return true; }
-  void Move(MainControl, int, int, int) override {}
-  void SetEnabled(MainControl, bool) override {}
-  void SetToolTip(MainControl, int, std::string_view) override {}
-  bool SetPictureFile(MainControl, int, const std::string&) override { return true; }
-  void CreateElement(MainControl, int) override {}
-  void DestroyElement(MainControl, int) override {}
-  void Fill(Surface, Rgb) override {}
-  void Copy(Surface, int, int, int, int, Surface, int, int) override {}
-  bool LoadPicture(Surface, const std::string&) override { return true; }
-  void Refresh(Surface) override {}
-  void SetClockPeriod(Clock, int) override {}
-  int ClockPeriod(Clock) const override { return 8; }
-  void SetClockEnabled(Clock, bool) override {}
-  bool MainWindowOpen() const override { return true; }
-  void BuildMainWindow() override {}
-  void ShowMainWindow() override {}
-  void MessageBox(std::string_view) override {}
-  bool FrontScreenOpen() const override { return false; }
-  void CreateFrontScreen() override {}
-  void ShowFrontScreen() override {}
-  void CloseFrontScreen() override {}
-  void SetBackdrop(Backdrop) override {}
-  void SetText(FrontControl, int, std::string_view) override {}
-  std::string Text(FrontControl, int) const override { return {}; }
-  void SetBackColour(FrontControl, int, Rgb) override {}
-  void SetVisible(FrontControl, int, bool) override {}
-  bool Visible(FrontControl, int) const override { return false; }
-  void Move(FrontControl, int, int, int) override {}
-  void CreateElement(FrontControl, int) override {}
-  void FocusFirst() override {}
-  void Focus(FrontControl) override {}
-  void SetAccessibleName(FrontControl, int, std::string_view) override {}
-  bool OpenUrl(const std::string&) override { return true; }
-  void EndProgram() override {}
-  void Notice(std::string_view) override {}
-};
+namespace {
 
 int LiveTrains(const GameState& s) {
   int n = 0;
   for (int i = 1; i <= kTrainSlots; ++i) n += s.Trains[i].InUse;
   return n;
-}
-
-// A ring round the edge of the grid, run clockwise: a curve in each corner
-// junction, a straight in each edge junction; the centre junction is empty.
-void LayRing(JunctionGrid& grid) {
-  grid.Rails[0][0][5] = grid.Rails[1][0][2] = grid.Rails[2][0][6] = true;
-  grid.Rails[2][1][1] = grid.Rails[2][2][4] = grid.Rails[1][2][2] = true;
-  grid.Rails[0][2][3] = grid.Rails[0][1][1] = true;
-}
-
-// Twelve trains spread evenly round the ring: one train runs a lap and its
-// record is copied at twelve moments of it.
-void PlaceTrains(Game& g) {
-  GameState& s = g.state;
-  Train& probe = s.Trains[1];
-  probe = Train{};
-  probe.InUse = true;
-  probe.Destination = 1;
-  probe.X = 180 - 15;  // up the left column, piece 1 of junction (0, 1)
-  probe.Y = 269 - 15;
-  probe.Heading = 12;
-  probe.RepairWait = -1;
-  int lap = 0;
-  do {
-    MoveTrain(g, 1);
-    ++lap;
-  } while (!(probe.X == 165 && probe.Y == 254 && probe.Heading == 12) && lap < 10000);
-
-  Train snapshots[kTrainSlots];
-  for (int n = 0; n < kTrainSlots; ++n) {
-    snapshots[n] = probe;
-    for (int t = 0; t < lap / kTrainSlots; ++t) MoveTrain(g, 1);
-  }
-  for (int n = 0; n < kTrainSlots; ++n) s.Trains[n + 1] = snapshots[n];
 }
 
 void BM_MotionTick(benchmark::State& state) {
@@ -109,7 +33,7 @@ void BM_MotionTick(benchmark::State& state) {
   s.CalendarMonth = 3;
   for (int k = 1; k <= kTownSlots; ++k) s.Towns[k].Open = true;
   LayRing(s.Grid);
-  PlaceTrains(g);
+  SpreadTrainsRound(g, kTrainSlots, [&g] { MoveTrain(g, 1); });
   // Crash sites in the empty centre junction, away from the ring.
   for (int c = 1; c <= kCrashSlots; ++c)
     s.CrashSites[c] = CrashSite{true, static_cast<int16_t>(280 + 5 * c), 250};

@@ -20,57 +20,32 @@
 #include "track/BoardDrawing.h"
 #include "trains/Trains.h"
 
+#include "TrainRing.h"
+
 namespace {
 
 // How often an effect sounds, about as often as departures come early on;
 // well within the 1000 motion ticks after which a train may break down.
 constexpr int kEffectEveryMs = 4000;
 
-// A ring round the edge of the grid, run clockwise: a curve in each corner
-// junction, a straight in each edge junction; the centre junction is empty.
-void LayRing(Game& g) {
-  JunctionGrid& grid = g.state.Grid;
-  grid.Rails[0][0][5] = grid.Rails[1][0][2] = grid.Rails[2][0][6] = true;
-  grid.Rails[2][1][1] = grid.Rails[2][2][4] = grid.Rails[1][2][2] = true;
-  grid.Rails[0][2][3] = grid.Rails[0][1][1] = true;
+// The ring, drawn on the board.
+void LayDrawnRing(Game& g) {
+  LayRing(g.state.Grid);
   for (int column = 0; column < 3; ++column)
     for (int row = 0; row < 3; ++row) PaintJunction(g, column, row);
 }
 
-// `count` trains spread evenly round the ring, bound for the six towns in
-// turn: one train runs a lap and its record is copied at `count` moments
-// of it.
+// `count` trains spread round the ring, bound for the six towns in turn,
+// with their pictures. The lap's train is kept young as it runs, so that it
+// never breaks down.
 void PlaceTrains(Game& g, int count) {
-  GameState& s = g.state;
-  Train probe{};
-  probe.InUse = true;
-  probe.Destination = 1;
-  probe.X = 180 - 15;  // up the left column, piece 1 of junction (0, 1)
-  probe.Y = 269 - 15;
-  probe.Heading = 12;
-  probe.RepairWait = -1;
-  s.Trains[1] = probe;
-  // Kept young as it runs, so that it never breaks down.
-  auto step = [&g] {
+  SpreadTrainsRound(g, count, [&g] {
     MoveTrain(g, 1);
     g.state.Trains[1].Age = 0;
-  };
-  int lap = 0;
-  do {
-    step();
-    ++lap;
-  } while (!(s.Trains[1].X == 165 && s.Trains[1].Y == 254 && s.Trains[1].Heading == 12) && lap < 10000);
-
-  Train snapshots[kTrainSlots];
-  for (int n = 0; n < count; ++n) {
-    snapshots[n] = s.Trains[1];
-    for (int t = 0; t < lap / count; ++t) step();
-  }
-  for (int n = 0; n < count; ++n) {
-    const int slot = n + 1;
-    Train& t = s.Trains[slot];
-    t = snapshots[n];
-    t.Destination = static_cast<int16_t>(1 + n % kTownSlots);
+  });
+  for (int slot = 1; slot <= count; ++slot) {
+    Train& t = g.state.Trains[slot];
+    t.Destination = static_cast<int16_t>(1 + (slot - 1) % kTownSlots);
     Screen& ui = g.ui();
     ui.CreateElement(MainControl::imgTrain, slot);
     ui.SetPictureFile(MainControl::imgTrain, slot, g.Path(LocoPicturePath(t.Destination, t.Heading)));
@@ -98,7 +73,7 @@ int main(int argc, char** argv) {
   g.state.SoundOn = true;
   PlayClick(g);
   g.ui().SetClockEnabled(Clock::timerDepart, false);
-  LayRing(g);
+  LayDrawnRing(g);
   PlaceTrains(g, trains);
 
   QTimer effect;

@@ -19,7 +19,7 @@ int PickDepartureTown(Game& g) {
 }
 
 void DepartLabelClick(Game& g) {
-  if (!GameOnBoard(g.state)) return;
+  if (g.state.GameEnded) return;
   AddMoney(g, -kHoldBackCost, {MoneyLoss::DepartureDelay, LossPlace::Town(g.state.DepartTown)});
   g.state.DepartCountdown = SaturatedAdd(g.state.DepartCountdown, kHoldBackTicks);
 }

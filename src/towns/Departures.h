@@ -12,5 +12,7 @@ constexpr int kHoldBackCost = 10;
 constexpr int kHoldBackTicks = 10;
 
 // The player clicks the countdown: the train is held back, for
-// kHoldBackCost money. It acts while a game stands on the board.
+// kHoldBackCost money. It acts whether the clocks run or stand (the label
+// takes the click only while it shows), not on the board of a game that has
+// ended.
 void DepartLabelClick(Game& g);

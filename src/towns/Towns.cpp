@@ -47,7 +47,7 @@ void DrawTown(Game& g, int slot) {
 }
 
 void TownNameClick(Game& g, int k) {
-  if (!GameOnBoard(g.state) || k < 1 || k > kTownSlots || !g.state.Towns[k].Open) return;
+  if (g.state.GameEnded || k < 1 || k > kTownSlots || !g.state.Towns[k].Open) return;
   SetDeparture(g, k, 3);
   g.ui().SetVisible(MainControl::lblDepart, 0, false);
 }

@@ -15,6 +15,7 @@ int16_t PickTown(GameState& s, bool open, int exclude);
 void TownCreate(Game& g);
 void DrawTown(Game& g, int slot);
 // The player clicks the name of town k: it becomes the next departure,
-// countdown 3, at no cost. It acts while a game stands on the board and
-// town k is open.
+// countdown 3, at no cost. It acts at any time, also while the clocks
+// stand (before the first Play too), where town k is open; not on the board
+// of a game that has ended.
 void TownNameClick(Game& g, int k);

@@ -37,6 +37,12 @@ QAbstractButton* FocusedButton(QWidget& window) {
   return button && button->window() == &window && button->hasFocus() ? button : nullptr;
 }
 
+// The keypad's Enter beside a key with Return, with the same modifiers;
+// no key for any other.
+QKeyCombination KeypadTwin(QKeyCombination key) {
+  return key.key() == Qt::Key_Return ? QKeyCombination(key.keyboardModifiers(), Qt::Key_Enter) : kNoKey;
+}
+
 // Each row's key presses its control; Enter also on the keypad. Plain
 // Enter presses the button that has the focus, as in any dialog, and its
 // row's control where no button has it (the name box). The quit key is the
@@ -47,10 +53,8 @@ void AddKeys(Window& window, std::span<const ControlRow<Id>> table, Game& game) 
   for (const ControlRow<Id>& row : table) {
     if (row.key == kNoKey || row.key == kQuitKey) continue;
     const Id id = row.id;
-    const bool enter = row.key.key() == Qt::Key_Return;
-    const QKeyCombination keypad = enter ? QKeyCombination(row.key.keyboardModifiers(), Qt::Key_Enter) : kNoKey;
     const bool plainEnter = row.key == QKeyCombination(Qt::Key_Return);
-    for (QKeyCombination key : {row.key, row.otherKey, keypad}) {
+    for (QKeyCombination key : {row.key, row.otherKey, KeypadTwin(row.key)}) {
       if (key == kNoKey) continue;
       OnKey(window, QKeySequence(key), [w, id, plainEnter] {
         QAbstractButton* focused = plainEnter ? FocusedButton(*w) : nullptr;
@@ -106,9 +110,7 @@ void AddMainWindowKeys(MainWindow& window, Game& game) {
   for (const BoardKey& k : BoardKeys()) {
     const BoardAction action = k.action;
     const int value = k.value;
-    for (QKeyCombination key : {k.key, k.key.key() == Qt::Key_Return
-                                           ? QKeyCombination(k.key.keyboardModifiers(), Qt::Key_Enter)
-                                           : kNoKey})
+    for (QKeyCombination key : {k.key, KeypadTwin(k.key)})
       if (key != kNoKey)
         OnKey(window, QKeySequence(key), [w, &game, action, value] { ActOnBoard(*w, game, action, value); });
   }

@@ -8,10 +8,11 @@
 
 namespace {
 
+// The clocks stand, as before the first Play: the clicks on the countdown and
+// on town names act all the same.
 struct TownFixture : RulesTest {
   void SetUp() override {
     s.Random.Seed(3);
-    s.ClocksRunning = true;  // a game runs on the board: the player's clicks act
     TownNames(s);
   }
   void Open(std::initializer_list<int> slots) {

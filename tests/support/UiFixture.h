@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,14 @@ class UiFixture : public ::testing::Test {
       app->Start();
       QApplication::processEvents();
     });
+  }
+
+  // Play, as a click on it, with the main window active after it.
+  void Play() {
+    QTest::mouseClick(FrontChild<QPushButton>("cmdPlay"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(state().ClocksRunning);
+    Activate(main());
   }
 
   std::string Folder() const { return dir.path().toStdString(); }

@@ -20,13 +20,6 @@ namespace {
 
 class KeyboardPlay : public UiFixture {
  protected:
-  // Play, and the main window active, as after a click on Play.
-  void Play() {
-    QTest::mouseClick(FrontChild<QPushButton>("cmdPlay"), Qt::LeftButton);
-    QApplication::processEvents();
-    ASSERT_TRUE(state().ClocksRunning);
-    Activate(main());
-  }
   // Keys to the board, answering any message box; returns their texts.
   std::vector<std::string> Keys(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys) {
     return AnswerMessages([&] {

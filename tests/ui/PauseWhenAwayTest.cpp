@@ -12,13 +12,6 @@
 namespace {
 
 struct PauseWhenAway : UiFixture {
-  void Play() {
-    QTest::mouseClick(FrontChild<QPushButton>("cmdPlay"), Qt::LeftButton);
-    QApplication::processEvents();
-    ASSERT_TRUE(state().ClocksRunning);
-    main()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main()));
-  }
   // Paused exactly as by the pause button: state, clocks and its picture.
   void ExpectPausedByButton() {
     EXPECT_TRUE(state().Paused);
