@@ -80,9 +80,9 @@ int main(int argc, char** argv) {
       PlayClick(g);
       ++games;
       if (MainWindow* w = app.screen().mainWindow()) {
-        w->SetClockPeriod(Clock::timerMotion, 1);
-        w->SetClockPeriod(Clock::timerDepart, 20);
-        w->SetClockPeriod(Clock::timerYears, 70);
+        w->Clocks().SetPeriod(Clock::timerMotion, 1);
+        w->Clocks().SetPeriod(Clock::timerDepart, 20);
+        w->Clocks().SetPeriod(Clock::timerYears, 70);
       }
       return;
     }

@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
   for (int period : {8, 4, 2, 1}) {
     StartClocks(g);
     MainWindow* w = app.screen().mainWindow();
-    w->SetClockPeriod(Clock::timerMotion, period);
-    const qint64 start = w->MotionTicksRun();
+    w->Clocks().SetPeriod(Clock::timerMotion, period);
+    const qint64 start = w->Clocks().MotionTicksRun();
     const int month0 = g.state.CalendarMonth + 12 * g.state.CalendarYear;
     QElapsedTimer clock;
     clock.start();
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
     loop.exec();
     const double elapsed = clock.nsecsElapsed() / 1e9;
-    const qint64 ran = w->MotionTicksRun() - start;
+    const qint64 ran = w->Clocks().MotionTicksRun() - start;
     const double expected = elapsed * 1000.0 / period;
     std::printf("%6d ms %10.0f %10lld %7.1f%% %12d\n", period, expected, static_cast<long long>(ran),
                 100.0 * ran / expected, g.state.CalendarMonth + 12 * g.state.CalendarYear - month0);

@@ -8,20 +8,15 @@
 #include "flow/Clocks.h"
 #include "flow/Flow.h"
 #include "flow/SoundButton.h"
-#include "flow/Ticks.h"
 #include "towns/Departures.h"
 #include "towns/Towns.h"
 #include "track/Building.h"
 #include "track/JunctionText.h"
 #include "track/Switches.h"
 #include "ui/AccessibleNames.h"
+#include "ui/AwayWatch.h"
 #include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
-
-namespace {
-// Long enough for the activation to pass to a window of the game's own.
-constexpr int kAwayCheckMs = 250;
-}  // namespace
 
 int TemplateIndex(MainControl array) { return std::max(RowOf(array).templateIndex, 0); }
 
@@ -43,24 +38,13 @@ MainWindow::MainWindow(Game& game) : game_(game) {
     move(area.center() - QPoint(width() / 2, height() / 2));
   }
 
-  for (Clock c : {Clock::timerYears, Clock::timerDepart, Clock::timerMotion})
-    clocks_[Index(c)].timer.setTimerType(Qt::PreciseTimer);
-  connect(&clocks_[Index(Clock::timerYears)].timer, &QTimer::timeout, this, [this] {
-    if (!held_) CalendarTick(game_);
-  });
-  connect(&clocks_[Index(Clock::timerDepart)].timer, &QTimer::timeout, this, [this] {
-    if (!held_) DepartTick(game_);
-  });
-  connect(&clocks_[Index(Clock::timerMotion)].timer, &QTimer::timeout, this, [this] { MotionTimerFired(); });
-
-  awayCheck_.setSingleShot(true);
-  awayCheck_.setInterval(kAwayCheckMs);
-  connect(&awayCheck_, &QTimer::timeout, this, [this] {
-    if (QGuiApplication::applicationState() != Qt::ApplicationActive && !quietClose_) PauseWhenAway(game_);
-  });
+  clocks_ = new GameClocks(game_, this);
+  away_ = new AwayWatch(*this, game_, [this] { return quietClose_; });
 }
 
-MainWindow::~MainWindow() = default;
+// The watch goes first: the window's last events, as Qt takes it down, are
+// no player going away.
+MainWindow::~MainWindow() { delete away_; }
 
 std::function<QPixmap()> MainWindow::Source(QPixmap (*picture)(SpriteStore&, int)) const {
   return [picture, scale = scale_] { return picture(SpriteStore::Instance(), scale); };
@@ -219,57 +203,9 @@ void MainWindow::DestroyElement(MainControl array, int index) {
   elements_.erase(it);
 }
 
-void MainWindow::SetClockPeriod(Clock c, int ms) {
-  if (clocks_[Index(c)].period == ms) return;
-  clocks_[Index(c)].period = ms;
-  ApplyClock(c);
-}
-
-void MainWindow::SetClockEnabled(Clock c, bool on) {
-  if (clocks_[Index(c)].enabled == on) return;
-  clocks_[Index(c)].enabled = on;
-  ApplyClock(c);
-}
-
-void MainWindow::ApplyClock(Clock c) {
-  ClockState& s = clocks_[Index(c)];
-  if (s.enabled && s.period > 0) {
-    s.timer.start(s.period);
-    if (c == Clock::timerMotion) RestartMotionSchedule();
-  } else {
-    s.timer.stop();
-  }
-}
-
-void MainWindow::HoldClocks(bool hold) {
-  held_ = hold;
-  if (!hold && clocks_[Index(Clock::timerMotion)].timer.isActive()) RestartMotionSchedule();
-}
-
-void MainWindow::RestartMotionSchedule() {
-  motionClock_.restart();
-  motionPacing_.Restart(0, clocks_[Index(Clock::timerMotion)].period);
-}
-
-void MainWindow::MotionTimerFired() {
-  if (held_) return;
-  const QTimer& timer = clocks_[Index(Clock::timerMotion)].timer;
-  const qint64 now = motionClock_.nsecsElapsed();
-  const int generation = motionPacing_.Generation();
-  for (int ran = 0; motionPacing_.TickDue(now, ran); ++ran) {
-    MotionTick(game_);
-    ++motionTicksRun_;
-    motionPacing_.TickRan();
-    // A tick may stop the clocks (game over), change the period or open a
-    // message box; each of those starts a fresh schedule, never a burst.
-    if (held_ || !timer.isActive() || generation != motionPacing_.Generation()) return;
-  }
-  motionPacing_.FiringDone(now);
-}
-
 void MainWindow::CloseQuietly() {
   quietClose_ = true;
-  for (auto& s : clocks_) s.timer.stop();
+  clocks_->StopAll();
   close();
 }
 
@@ -278,7 +214,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     quietClose_ = true;  // a second close request must not end the game again
     MainWindowClosing(game_);
   }
-  for (auto& s : clocks_) s.timer.stop();
+  clocks_->StopAll();
   closed_ = true;
   // The windows that stand over this one (the front screen) outlive it. On
   // Wayland Qt closes a window's transient children as the window goes,
@@ -292,21 +228,6 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::mouseMoveEvent(QMouseEvent* e) {
   WindowPointerMoved(game_);
   QWidget::mouseMoveEvent(e);
-}
-
-void MainWindow::changeEvent(QEvent* e) {
-  QWidget::changeEvent(e);
-  if (quietClose_) return;
-  if (e->type() == QEvent::WindowStateChange && isMinimized()) PauseWhenAway(game_);
-  if (e->type() == QEvent::ActivationChange) {
-    if (isActiveWindow()) awayCheck_.stop();
-    else awayCheck_.start();
-  }
-}
-
-void MainWindow::hideEvent(QHideEvent* e) {
-  QWidget::hideEvent(e);
-  if (!quietClose_) PauseWhenAway(game_);
 }
 
 void MainWindow::moveEvent(QMoveEvent* e) {

@@ -1,7 +1,6 @@
 #pragma once
 // frmMain: the board with its pictures and labels, the status strip, and
 // the three clocks. Mouse events and clock ticks go to the rules.
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -12,8 +11,9 @@
 #include "core/Game.h"
 #include "ui/Controls.h"
 #include "ui/JunctionCursor.h"
-#include "ui/MotionPacing.h"
+#include "ui/GameClocks.h"
 
+class AwayWatch;
 class SpriteStore;
 
 class MainWindow : public QWidget {
@@ -35,18 +35,8 @@ class MainWindow : public QWidget {
   void CreateElement(MainControl array, int index);
   void DestroyElement(MainControl array, int index);
 
-  void SetClockPeriod(Clock c, int ms);
-  int ClockPeriod(Clock c) const { return clocks_[Index(c)].period; }
-  void SetClockEnabled(Clock c, bool on);
-  bool ClockEnabled(Clock c) const { return clocks_[Index(c)].enabled; }
-  // While a modal box waits, ticks are held back so that no handler runs
-  // inside another; the motion clock then starts afresh without a burst.
-  void HoldClocks(bool hold);
-  // The motion clock's due ticks, as its timer delivers them (public so
-  // tests and the tick-rate probe can drive it).
-  void MotionTimerFired();
-  // Motion ticks run since the window was built (for the tick-rate probe).
-  qint64 MotionTicksRun() const { return motionTicksRun_; }
+  // The three clocks of the game on this window.
+  GameClocks& Clocks() { return *clocks_; }
 
   // Marks a close that the game itself asks for (a rebuild), which must not
   // end the game like a close by the player.
@@ -76,20 +66,8 @@ class MainWindow : public QWidget {
   void closeEvent(QCloseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
-  // Minimised, hidden or left for another program: the game pauses.
-  void changeEvent(QEvent* e) override;
-  void hideEvent(QHideEvent* e) override;
 
  private:
-  struct ClockState {
-    QTimer timer;
-    int period = 0;
-    bool enabled = true;  // the clocks exist enabled, with no period
-  };
-  static int Index(Clock c) { return static_cast<int>(c); }
-  void ApplyClock(Clock c);
-  // The motion clock's due ticks count afresh from now.
-  void RestartMotionSchedule();
   // The control of a table row, in its parent; the surfaces are kept.
   QWidget* MakeControl(const MainRow& row);
   // The source of a built-in picture at this window's scale.
@@ -106,18 +84,10 @@ class MainWindow : public QWidget {
   std::unique_ptr<JunctionCursor> cursor_;
   std::map<MainControl, QWidget*> controls_;
   std::map<std::pair<MainControl, int>, ClickLabel*> elements_;
-  ClockState clocks_[3];
-  QElapsedTimer motionClock_;
-  MotionPacing motionPacing_;
-  qint64 motionTicksRun_ = 0;
-  bool held_ = false;
+  GameClocks* clocks_ = nullptr;
+  AwayWatch* away_ = nullptr;
   bool quietClose_ = false;
   bool closed_ = false;
-  // Started when the window loses the activation: when it fires and no
-  // window of the game is active, the player has gone to another program.
-  // The wait lets the activation reach the game's own message box or front
-  // screen, which come and go without the player leaving.
-  QTimer awayCheck_;
 };
 
 // Template element index of each control array.

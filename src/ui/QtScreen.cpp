@@ -205,16 +205,16 @@ void QtScreen::Refresh(Surface s) {
 }
 
 void QtScreen::SetClockPeriod(Clock c, int ms) {
-  if (MainWindow* m = MainOpen()) m->SetClockPeriod(c, ms);
+  if (MainWindow* m = MainOpen()) m->Clocks().SetPeriod(c, ms);
 }
 
 int QtScreen::ClockPeriod(Clock c) const {
   MainWindow* m = MainOpen();
-  return m ? m->ClockPeriod(c) : 0;
+  return m ? m->Clocks().Period(c) : 0;
 }
 
 void QtScreen::SetClockEnabled(Clock c, bool enabled) {
-  if (MainWindow* m = MainOpen()) m->SetClockEnabled(c, enabled);
+  if (MainWindow* m = MainOpen()) m->Clocks().SetEnabled(c, enabled);
 }
 
 void QtScreen::BuildMainWindow() {
@@ -248,9 +248,9 @@ void QtScreen::ShowModal(QMessageBox::Icon icon, std::string_view text, QWidget*
   // Messages carry paths and names: text, never markup.
   box.setTextFormat(Qt::PlainText);
   // The clocks wait while the box does, so no handler runs inside another.
-  if (MainWindow* m = MainOpen()) m->HoldClocks(true);
+  if (MainWindow* m = MainOpen()) m->Clocks().Hold(true);
   box.exec();
-  if (MainWindow* m = MainOpen()) m->HoldClocks(false);
+  if (MainWindow* m = MainOpen()) m->Clocks().Hold(false);
 }
 
 void QtScreen::MessageBox(std::string_view text) { ShowModal(QMessageBox::NoIcon, text, MainOpen()); }

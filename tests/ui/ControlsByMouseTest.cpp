@@ -97,10 +97,10 @@ TEST_F(ControlsByMouse, QuickButtonsCostTheirPriceAndAct) {
   auto* addTown = MainChild<QPushButton>("cmdCheatAddTown");
   ASSERT_TRUE(faster->isEnabled());
   QTest::mouseClick(faster, Qt::LeftButton);
-  EXPECT_EQ(main()->ClockPeriod(Clock::timerMotion), 4);
+  EXPECT_EQ(main()->Clocks().Period(Clock::timerMotion), 4);
   QTest::mouseClick(slower, Qt::LeftButton);
   QTest::mouseClick(slower, Qt::LeftButton);
-  EXPECT_EQ(main()->ClockPeriod(Clock::timerMotion), 16);
+  EXPECT_EQ(main()->Clocks().Period(Clock::timerMotion), 16);
   EXPECT_EQ(s.Money, 100);
   EXPECT_FALSE(addTown->isEnabled());
   QTest::mouseClick(addTown, Qt::LeftButton);  // disabled: nothing
@@ -131,8 +131,8 @@ TEST_F(ControlsByMouse, PauseButtonDoesNothingAfterTheGameEnded) {
   const std::pair<int, int> before{state().CalendarMonth, state().CalendarYear};
   QTest::mouseClick(pause, Qt::LeftButton);
   EXPECT_FALSE(state().ClocksRunning);
-  EXPECT_FALSE(main()->ClockEnabled(Clock::timerYears));
-  EXPECT_FALSE(main()->ClockEnabled(Clock::timerMotion));
+  EXPECT_FALSE(main()->Clocks().Enabled(Clock::timerYears));
+  EXPECT_FALSE(main()->Clocks().Enabled(Clock::timerMotion));
   EXPECT_TRUE(state().Paused);
   EXPECT_EQ((std::pair<int, int>{state().CalendarMonth, state().CalendarYear}), before) << "the calendar stands";
 

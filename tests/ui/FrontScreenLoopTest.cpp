@@ -59,7 +59,7 @@ TEST_F(FrontScreenLoopTest, TheWholeLoop) {
   QApplication::processEvents();
   EXPECT_EQ(front(), nullptr);
   EXPECT_TRUE(state().ClocksRunning);
-  EXPECT_EQ(main()->ClockPeriod(Clock::timerMotion), 8);
+  EXPECT_EQ(main()->Clocks().Period(Clock::timerMotion), 8);
   EXPECT_EQ(MainChild<QLabel>("lblName")->text(), "Ann");
   EXPECT_EQ(ReadFile(Folder() + "/dat/config.dat"), "[name]\t\tAnn\r\n[sound]\t\ton\r\n\r\n");
 

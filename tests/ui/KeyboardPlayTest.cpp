@@ -133,10 +133,10 @@ TEST_F(KeyboardPlay, KeysDoNothingWhereTheMouseCannot) {
   GameState& s = state();
   // The quick buttons wait for 400 money.
   ASSERT_FALSE(MainChild("cmdCheatAddTown")->isEnabled());
-  const int period = main()->ClockPeriod(Clock::timerMotion);
+  const int period = main()->Clocks().Period(Clock::timerMotion);
   Keys({{Qt::Key_A, {}}, {Qt::Key_Plus, {}}, {Qt::Key_Minus, {}}});
   EXPECT_EQ(s.Money, 100);
-  EXPECT_EQ(main()->ClockPeriod(Clock::timerMotion), period);
+  EXPECT_EQ(main()->Clocks().Period(Clock::timerMotion), period);
 
   // Not enough money: the same message as the mouse gets.
   s.Money = 5;
@@ -157,9 +157,9 @@ TEST_F(KeyboardPlay, KeysDoNothingWhereTheMouseCannot) {
   AddMoney(game(), 2000 - s.Money);
   ASSERT_TRUE(MainChild("cmdCheatAddTown")->isEnabled());
   Key(Qt::Key_Plus);
-  EXPECT_EQ(main()->ClockPeriod(Clock::timerMotion), period / 2);
+  EXPECT_EQ(main()->Clocks().Period(Clock::timerMotion), period / 2);
   Key(Qt::Key_Minus);
-  EXPECT_EQ(main()->ClockPeriod(Clock::timerMotion), period);
+  EXPECT_EQ(main()->Clocks().Period(Clock::timerMotion), period);
   EXPECT_EQ(s.Money, 1200);
 }
 

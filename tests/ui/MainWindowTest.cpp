@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, StartStateBeforePlay) {
     EXPECT_TRUE(MainChild<QPushButton>(b)->isVisible()) << b;
   }
   EXPECT_FALSE(s.ClocksRunning);
-  EXPECT_EQ(main()->ClockPeriod(Clock::timerMotion), 0);
+  EXPECT_EQ(main()->Clocks().Period(Clock::timerMotion), 0);
   // The board is the board colour, with the town pictures in the strips.
   const QImage& board = main()->board()->image;
   EXPECT_EQ(board.pixelColor(300, 300), QColor(PixelOf(colours::kBoard)));
@@ -143,28 +143,28 @@ TEST_F(MotionClockTest, RunsTheTicksElapsedTimeCallsForWithoutBursts) {
   MainWindow* w = main();
   // Late deliveries are made up for, a few ticks at a time.
   QTest::qSleep(60);  // several 8 ms periods
-  qint64 before = w->MotionTicksRun();
-  w->MotionTimerFired();
-  const qint64 caughtUp = w->MotionTicksRun() - before;
+  qint64 before = w->Clocks().MotionTicksRun();
+  w->Clocks().MotionTimerFired();
+  const qint64 caughtUp = w->Clocks().MotionTicksRun() - before;
   EXPECT_GE(caughtUp, 2);
   EXPECT_LE(caughtUp, 4);
 
   // A message box holds the clocks; afterwards the schedule starts afresh.
-  w->HoldClocks(true);
+  w->Clocks().Hold(true);
   QTest::qSleep(60);
-  before = w->MotionTicksRun();
-  w->MotionTimerFired();
-  EXPECT_EQ(w->MotionTicksRun(), before) << "no tick while held";
-  w->HoldClocks(false);
-  w->MotionTimerFired();
-  EXPECT_LE(w->MotionTicksRun() - before, 1) << "no burst after the box";
+  before = w->Clocks().MotionTicksRun();
+  w->Clocks().MotionTimerFired();
+  EXPECT_EQ(w->Clocks().MotionTicksRun(), before) << "no tick while held";
+  w->Clocks().Hold(false);
+  w->Clocks().MotionTimerFired();
+  EXPECT_LE(w->Clocks().MotionTicksRun() - before, 1) << "no burst after the box";
 
   // So does a change of period.
   QTest::qSleep(60);
-  w->SetClockPeriod(Clock::timerMotion, 4);
-  before = w->MotionTicksRun();
-  w->MotionTimerFired();
-  EXPECT_LE(w->MotionTicksRun() - before, 1);
+  w->Clocks().SetPeriod(Clock::timerMotion, 4);
+  before = w->Clocks().MotionTicksRun();
+  w->Clocks().MotionTimerFired();
+  EXPECT_LE(w->Clocks().MotionTicksRun() - before, 1);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct PauseWhenAway : UiFixture {
     EXPECT_TRUE(state().Paused);
     EXPECT_FALSE(state().ClocksRunning);
     for (Clock c : {Clock::timerYears, Clock::timerDepart, Clock::timerMotion})
-      EXPECT_FALSE(main()->ClockEnabled(c));
+      EXPECT_FALSE(main()->Clocks().Enabled(c));
     EXPECT_TRUE(MainChild<ClickLabel>("imgPause")->pixmap().toImage() == pausedPicture);
   }
   // Whether the game still stands, with the calendar where it was.
