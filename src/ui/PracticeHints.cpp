@@ -104,7 +104,7 @@ class HintNote : public QWidget {
     update();
   }
 
- // The note's box without its pointer, in its parent's coordinates.
+  // The note's box without its pointer, in its parent's coordinates.
   QRect Body() const { return body_.translated(pos()); }
 
  protected:
