@@ -46,7 +46,7 @@ void PlaceTrains(Game& g, int count) {
   for (int slot = 1; slot <= count; ++slot) {
     Train& t = g.state.Trains[slot];
     t.Destination = static_cast<int16_t>(1 + (slot - 1) % kTownSlots);
-    Screen& ui = g.ui();
+    BoardView& ui = g.board();
     ui.CreateElement(MainControl::imgTrain, slot);
     ui.SetPictureFile(MainControl::imgTrain, slot, g.Path(LocoPicturePath(t.Destination, t.Heading)));
     ui.Move(MainControl::imgTrain, slot, t.X, t.Y);
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   Game& g = app.game();
   g.state.SoundOn = true;
   PlayClick(g);
-  g.ui().SetClockEnabled(Clock::timerDepart, false);
+  g.clocks().SetClockEnabled(Clock::timerDepart, false);
   LayDrawnRing(g);
   PlaceTrains(g, trains);
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/Screen.h"
+#include "core/Colours.h"
 
 namespace art {
 

@@ -58,7 +58,11 @@ struct Game {
   // sets it (ConnectFlow) to end the game there. Null: nobody is told.
   void (*moneyBelowZero)(Game&) = nullptr;
 
-  Screen& ui() { return *screen; }
+  // The screen, by audience.
+  BoardView& board() { return *screen; }
+  FrontView& front() { return *screen; }
+  ClockControl& clocks() { return *screen; }
+  Desktop& desktop() { return *screen; }
   void Play(std::string_view name) {
     if (sound) sound->PlaySoundEffect(name);
   }

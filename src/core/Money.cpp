@@ -7,9 +7,9 @@
 namespace {
 
 void SetQuickButtons(Game& g, bool enabled) {
-  g.ui().SetEnabled(MainControl::cmdCheatAddTown, enabled);
-  g.ui().SetEnabled(MainControl::cmdCheatTimeFaster, enabled);
-  g.ui().SetEnabled(MainControl::cmdCheatTimeSlower, enabled);
+  g.board().SetEnabled(MainControl::cmdCheatAddTown, enabled);
+  g.board().SetEnabled(MainControl::cmdCheatTimeFaster, enabled);
+  g.board().SetEnabled(MainControl::cmdCheatTimeSlower, enabled);
 }
 }  // namespace
 
@@ -23,7 +23,7 @@ void AddMoney(Game& g, int amount) {
   GameState& s = g.state;
   const int16_t previous = s.Money;
   s.Money = SaturatedAdd(s.Money, amount);
-  g.ui().SetText(MainControl::lblMoney, 0, MoneyCaption(s.Money));
+  g.board().SetText(MainControl::lblMoney, 0, MoneyCaption(s.Money));
   if (s.Money < 0 && g.moneyBelowZero) g.moneyBelowZero(g);
   if (amount > 0) {
     if (previous < kQuickButtonPrice && s.Money >= kQuickButtonPrice) SetQuickButtons(g, true);
@@ -46,7 +46,7 @@ int16_t WhichPlace(const GameState& s) {
 
 void AddScore(Game& g, int amount) {
   GameState& s = g.state;
-  Screen& ui = g.ui();
+  BoardView& ui = g.board();
   s.Score = SaturatedAdd(s.Score, amount);
   s.ScoreFlash = 10;
   ui.SetText(MainControl::lblName, 0, s.PlayerName);
@@ -63,7 +63,7 @@ void AddScore(Game& g, int amount) {
   } else if (p != 0) {
     if (p == s.Place) return;
     s.Place = p;
-    ui.MessageBox("Congratulations! You are #" + std::to_string(p) + " now.");
+    g.desktop().MessageBox("Congratulations! You are #" + std::to_string(p) + " now.");
     ui.SetText(MainControl::lblPlace, 0, std::to_string(p));
     higher = p - 1;
   } else {

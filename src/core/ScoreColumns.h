@@ -2,7 +2,7 @@
 // The four columns of the front screen's score table (front screen pixels):
 // the score table places its labels by them and the table picture draws a
 // heading above each, so the words stand over their columns.
-#include "core/Screen.h"
+#include "core/FrontView.h"
 
 // A column in the order a row is filled: the template label (hidden, with a
 // sample text that never shows), and the heading the table picture draws

@@ -10,15 +10,14 @@ constexpr int kFastestMotionMs = 1;
 constexpr int kSlowestMotionMs = 512;
 
 void EnableClocks(Game& g, bool on) {
-  g.ui().SetClockEnabled(Clock::timerYears, on);
-  g.ui().SetClockEnabled(Clock::timerDepart, on);
-  g.ui().SetClockEnabled(Clock::timerMotion, on);
+  g.clocks().SetClockEnabled(Clock::timerYears, on);
+  g.clocks().SetClockEnabled(Clock::timerDepart, on);
+  g.clocks().SetClockEnabled(Clock::timerMotion, on);
 }
 }  // namespace
 
 void PaintPause(Game& g) {
-  g.ui().SetPictureFile(MainControl::imgPause, 0,
-                        g.Path(g.state.Paused ? "pic/pause1.gif" : "pic/pause0.gif"));
+  g.board().ShowPauseButton(g.state.Paused, g.Path(g.state.Paused ? "pic/pause1.gif" : "pic/pause0.gif"));
 }
 
 void StartClocks(Game& g) {
@@ -26,9 +25,9 @@ void StartClocks(Game& g) {
   g.Play("check");
   PaintPause(g);
   // Fresh periods also undo any change bought with "+" and "-".
-  g.ui().SetClockPeriod(Clock::timerYears, kYearsPeriodMs);
-  g.ui().SetClockPeriod(Clock::timerDepart, kDepartPeriodMs);
-  g.ui().SetClockPeriod(Clock::timerMotion, kMotionPeriodMs);
+  g.clocks().SetClockPeriod(Clock::timerYears, kYearsPeriodMs);
+  g.clocks().SetClockPeriod(Clock::timerDepart, kDepartPeriodMs);
+  g.clocks().SetClockPeriod(Clock::timerMotion, kMotionPeriodMs);
   EnableClocks(g, true);
   g.state.ClocksRunning = true;
 }
@@ -66,14 +65,14 @@ void AddTownClick(Game& g) {
 
 void TimeFasterClick(Game& g) {
   AddMoney(g, -kQuickButtonPrice, {MoneyLoss::TimeFaster, {}});
-  const int period = g.ui().ClockPeriod(Clock::timerMotion);
+  const int period = g.clocks().ClockPeriod(Clock::timerMotion);
   // Half the period, to the nearest whole millisecond (halfway to even).
   if (period > kFastestMotionMs)
-    g.ui().SetClockPeriod(Clock::timerMotion, static_cast<int>(std::nearbyint(period / 2.0)));
+    g.clocks().SetClockPeriod(Clock::timerMotion, static_cast<int>(std::nearbyint(period / 2.0)));
 }
 
 void TimeSlowerClick(Game& g) {
   AddMoney(g, -kQuickButtonPrice, {MoneyLoss::TimeSlower, {}});
-  const int period = g.ui().ClockPeriod(Clock::timerMotion);
-  if (period < kSlowestMotionMs) g.ui().SetClockPeriod(Clock::timerMotion, period * 2);
+  const int period = g.clocks().ClockPeriod(Clock::timerMotion);
+  if (period < kSlowestMotionMs) g.clocks().SetClockPeriod(Clock::timerMotion, period * 2);
 }

@@ -17,7 +17,7 @@ void ClearAllObjects(Game& g) {
   s.Place = 0;
   s.SelectedPiece = 0;
   PaintPalette(g, 0);
-  g.ui().SetVisible(MainControl::picHilite, 0, false);
+  g.board().SetVisible(MainControl::picHilite, 0, false);
   s.RepairPending = false;
   for (int k = 1; k <= kTownSlots; ++k) s.Towns[k].Open = false;
   for (int i = 1; i <= kTrainSlots; ++i) s.Trains[i].InUse = false;
@@ -31,11 +31,12 @@ void NewGameSequence(Game& g) {
   s.GameEnded = false;
   if (!g.keepSeed && g.secondsSinceMidnight) s.Random.Seed(g.secondsSinceMidnight());
   TownNames(s);
-  g.ui().Fill(Surface::picGround, colours::kBoard);
-  g.ui().Refresh(Surface::picGround);
-  g.ui().ShowMainWindow();
+  g.board().Fill(Surface::picGround, colours::kBoard);
+  g.board().Refresh(Surface::picGround);
+  g.desktop().ShowMainWindow();
   PaintPalette(g, 0);
   InitGrid(s.Grid);
+  g.board().JunctionsChanged();
   for (int n = 0; n < 3; ++n) TownCreate(g);
   // The town is drawn before the countdown: the order of the draws fixes
   // which game a seed gives.
@@ -56,7 +57,7 @@ void EndGame(Game& g) {
   StopClocks(g);
   g.state.GameMode = kGameOver;
   g.state.GameEnded = true;
-  if (!g.ui().FrontScreenOpen()) OpenFrontScreen(g);
+  if (!g.front().FrontScreenOpen()) OpenFrontScreen(g);
 }
 
 void MainWindowClosing(Game& g) {

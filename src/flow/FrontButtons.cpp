@@ -13,15 +13,14 @@ bool UrlSafe(unsigned char c) {
 }  // namespace
 
 void TakePlayerName(Game& g) {
-  Screen& ui = g.ui();
-  g.state.PlayerName = CleanPlayerName(ui.Text(FrontControl::txtName, 0));
+  g.state.PlayerName = CleanPlayerName(g.front().Text(FrontControl::txtName, 0));
   // The player closed the main window: showing the name opens it again,
   // with a fresh game whose clocks stand.
-  if (!ui.MainWindowOpen()) {
-    ui.BuildMainWindow();
+  if (!g.desktop().MainWindowOpen()) {
+    g.desktop().BuildMainWindow();
     NewGameSequence(g);
   }
-  ui.SetText(MainControl::lblName, 0, g.state.PlayerName);
+  g.board().SetText(MainControl::lblName, 0, g.state.PlayerName);
   SaveSettings(g);
 }
 
@@ -29,15 +28,15 @@ namespace {
 // Play and Practice: the name is taken, the front screen closes and a
 // fresh game stands on the board, its clocks not yet started.
 void PrepareGame(Game& g, bool practice) {
-  Screen& ui = g.ui();
+  Desktop& desktop = g.desktop();
   // A main window the player closed is rebuilt (with a fresh game) when the
   // name is taken; rebuilding it a second time here would run a second
   // new-game sequence and move the calendar on twice.
-  const bool mainWasOpen = ui.MainWindowOpen();
+  const bool mainWasOpen = desktop.MainWindowOpen();
   TakePlayerName(g);
-  ui.CloseFrontScreen();
+  g.front().CloseFrontScreen();
   if (g.state.GameMode != kNoGameEndedYet && mainWasOpen) {
-    ui.BuildMainWindow();
+    desktop.BuildMainWindow();
     NewGameSequence(g);
   }
   g.state.Practice = practice;
@@ -69,7 +68,7 @@ void BackClick(Game& g) {
 
 void ExitClick(Game& g) {
   TakePlayerName(g);
-  g.ui().EndProgram();
+  g.desktop().EndProgram();
 }
 
 std::string AboutPageUrl(const Game& g) {
@@ -90,23 +89,23 @@ std::string AboutPageUrl(const Game& g) {
 
 void AboutClick(Game& g) {
   if (g.programFolder.empty()) {
-    g.ui().Notice("Tollivar could not find its own folder, so it cannot show its guide.");
+    g.desktop().Notice("Tollivar could not find its own folder, so it cannot show its guide.");
     return;
   }
   // Where the desktop cannot show the guide, the player is told where it is.
-  if (!g.ui().OpenUrl(AboutPageUrl(g)))
-    g.ui().Notice("Tollivar could not open its guide in a browser here. The guide is the page\n" +
+  if (!g.desktop().OpenUrl(AboutPageUrl(g)))
+    g.desktop().Notice("Tollivar could not open its guide in a browser here. The guide is the page\n" +
                   g.Path("doc/index.html"));
 }
 
 void QuitGame(Game& g) {
-  if (g.ui().MainWindowOpen() && GameOnBoard(g.state)) MainWindowClosing(g);
+  if (g.desktop().MainWindowOpen() && GameOnBoard(g.state)) MainWindowClosing(g);
   // Exit takes the name typed in the menu's name box; where that box is not
   // shown (the table of scores), the player's name stands as it is.
-  if (g.ui().FrontScreenOpen() && g.ui().Visible(FrontControl::txtName, 0)) {
+  if (g.front().FrontScreenOpen() && g.front().Visible(FrontControl::txtName, 0)) {
     ExitClick(g);
     return;
   }
   SaveSettings(g);
-  g.ui().EndProgram();
+  g.desktop().EndProgram();
 }

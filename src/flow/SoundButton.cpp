@@ -1,8 +1,7 @@
 #include "flow/SoundButton.h"
 
 void PaintSound(Game& g) {
-  g.ui().SetPictureFile(MainControl::imgSound, 0,
-                        g.Path(g.state.SoundOn ? "pic/sound1.gif" : "pic/sound0.gif"));
+  g.board().ShowSoundButton(g.state.SoundOn, g.Path(g.state.SoundOn ? "pic/sound1.gif" : "pic/sound0.gif"));
 }
 
 void SoundButtonClick(Game& g) {

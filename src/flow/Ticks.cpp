@@ -31,9 +31,9 @@ void CalendarTick(Game& g) {
     if (1850 + s.CalendarYear < 32767) s.CalendarYear = SaturatedAdd(s.CalendarYear, 1);
   }
   const int year = 1850 + s.CalendarYear;
-  g.ui().SetText(MainControl::lblYear, 0,
+  g.board().SetText(MainControl::lblYear, 0,
                  std::string(MonthName(s.CalendarMonth)) + " " + std::to_string(year) + "    ");
-  g.ui().SetTextColour(MainControl::lblYear, 0, SeasonColour(s.CalendarMonth));
+  g.board().SetTextColour(MainControl::lblYear, 0, SeasonColour(s.CalendarMonth));
 
   if (s.CalendarMonth == 5) {
     for (int townYear : kTownYears) {
@@ -47,7 +47,7 @@ void CalendarTick(Game& g) {
 
 void DepartTick(Game& g) {
   GameState& s = g.state;
-  Screen& ui = g.ui();
+  BoardView& ui = g.board();
   const int c = s.DepartCountdown;
   if (c == 0) {
     if (s.DepartTown >= 1 && s.DepartTown <= kTownSlots) CreateTrain(g, s.DepartTown);
@@ -79,7 +79,7 @@ void MotionTick(Game& g) {
   }
   GameState& s = g.state;
   if (s.ScoreFlash > 0) {
-    Screen& ui = g.ui();
+    BoardView& ui = g.board();
     const Rgb next = ui.TextColour(MainControl::lblScore, 0) == colours::kWhite ? colours::kLabelText
                                                                               : colours::kWhite;
     ui.SetTextColour(MainControl::lblPlace, 0, next);

@@ -13,12 +13,12 @@ constexpr FrontControl kMenuControls[] = {FrontControl::lblNameEnter, FrontContr
 // Menu controls shown and Back hidden, or the other way round; score rows
 // the opposite of the menu.
 // The game-over view's own lines; no other view shows them.
-void ShowEndReason(Screen& ui, bool show) {
+void ShowEndReason(FrontView& ui, bool show) {
   ui.SetVisible(FrontControl::lblEndCause, 0, show);
   ui.SetVisible(FrontControl::lblEndFigures, 0, show);
 }
 
-void ShowMenuControls(Screen& ui, bool menu) {
+void ShowMenuControls(FrontView& ui, bool menu) {
   for (FrontControl c : kMenuControls) ui.SetVisible(c, 0, menu);
   ui.SetVisible(FrontControl::cmdBack, 0, !menu);
   for (int r = 1; r <= kScoreRows; ++r)
@@ -27,7 +27,7 @@ void ShowMenuControls(Screen& ui, bool menu) {
 }  // namespace
 
 void OpenFrontScreen(Game& g) {
-  Screen& ui = g.ui();
+  FrontView& ui = g.front();
   ui.CreateFrontScreen();
   if (g.state.GameMode != kGameOver) {
     LoadSettings(g);
@@ -65,7 +65,7 @@ void OpenFrontScreen(Game& g) {
 }
 
 void ShowMenuView(Game& g) {
-  Screen& ui = g.ui();
+  FrontView& ui = g.front();
   ui.SetBackdrop(Backdrop::TitlePicture);
   ui.SetText(FrontControl::txtName, 0, g.state.PlayerName);
   ShowMenuControls(ui, true);
@@ -75,7 +75,7 @@ void ShowMenuView(Game& g) {
 }
 
 void ShowTableView(Game& g) {
-  Screen& ui = g.ui();
+  FrontView& ui = g.front();
   ui.SetBackdrop(Backdrop::TablePicture);
   ShowMenuControls(ui, false);
   ui.SetVisible(FrontControl::lblNewcomer, 0, false);

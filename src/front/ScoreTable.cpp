@@ -184,7 +184,7 @@ std::string DateCaption(const ScoreEntry& e) {
 
 void FillScoreTable(Game& g) {
   const GameState& s = g.state;
-  Screen& ui = g.ui();
+  FrontView& ui = g.front();
   for (int r = 1; r <= kScoreRows; ++r) {
     const ScoreEntry& e = s.ScoreTable[r];
     const std::string texts[] = {PlaceCaption(r), PlayerCaption(e), ScoreCaption(e), DateCaption(e)};

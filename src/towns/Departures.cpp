@@ -8,7 +8,7 @@ void SetDeparture(Game& g, int town, int countdown) {
   g.state.DepartTown = static_cast<int16_t>(town);
   g.state.DepartCountdown = static_cast<int16_t>(countdown);
   const BoardPoint o = TownSlotOrigin(town);
-  g.ui().Move(MainControl::lblDepart, 0, o.x, o.y + 40);
+  g.board().Move(MainControl::lblDepart, 0, o.x, o.y + 40);
 }
 
 int PickDepartureTown(Game& g) {

@@ -34,7 +34,7 @@ void TownCreate(Game& g) {
 
 void DrawTown(Game& g, int slot) {
   const BoardPoint o = TownSlotOrigin(slot);
-  Screen& ui = g.ui();
+  BoardView& ui = g.board();
   // A picture that cannot be loaded leaves the built-in town picture in picTown.
   ui.LoadPicture(Surface::picTown,
                  g.Path("pic/town/" + std::to_string(g.state.Towns[slot].PictureNumber) + ".gif"));
@@ -49,5 +49,5 @@ void DrawTown(Game& g, int slot) {
 void TownNameClick(Game& g, int k) {
   if (g.state.GameEnded || k < 1 || k > kTownSlots || !g.state.Towns[k].Open) return;
   SetDeparture(g, k, 3);
-  g.ui().SetVisible(MainControl::lblDepart, 0, false);
+  g.board().SetVisible(MainControl::lblDepart, 0, false);
 }

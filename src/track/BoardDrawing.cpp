@@ -31,14 +31,13 @@ void PaintJunction(Game& g, int column, int row) {
   const int code = TrackCode(g.state.Grid.Rails[column][row]);
   PaintRails(g, code, column, row);
   PaintSwitches(g, code, column, row);
+  g.board().JunctionsChanged();
 }
 
 void PaintRails(Game& g, int code, int column, int row) {
-  const BoardPoint tile = RailsTile(code);
   const BoardPoint origin = JunctionOrigin(column, row);
-  g.ui().Copy(Surface::picRails, tile.x, tile.y, kJunctionSize, kJunctionSize, Surface::picGround, origin.x,
-              origin.y);
-  g.ui().Refresh(Surface::picGround);
+  g.board().DrawRailsTile(code, Surface::picGround, origin.x, origin.y);
+  g.board().Refresh(Surface::picGround);
 }
 
 void PaintSwitches(Game& g, int code, int column, int row) {
@@ -61,7 +60,7 @@ void PaintSwitch(Game& g, int column, int row, char sideLetter, int kind) {
   // block as on the board in its junction.
   const BoardRect from = SwitchSquareInJunction(side).MovedBy(SwitchesBlock(kind, SwitchesSheetRow(state)));
   const BoardRect to = SwitchSquareInJunction(side).MovedBy(JunctionOrigin(column, row));
-  g.ui().Copy(Surface::picSwitches, from.left, from.top, from.width, from.height, Surface::picGround, to.left,
+  g.board().Copy(Surface::picSwitches, from.left, from.top, from.width, from.height, Surface::picGround, to.left,
               to.top);
-  g.ui().Refresh(Surface::picGround);
+  g.board().Refresh(Surface::picGround);
 }

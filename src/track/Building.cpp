@@ -44,8 +44,8 @@ BoardRect PalettePieceArea(int piece) {
 
 void PaintPalette(Game& g, int frame) {
   const BoardPoint at = PaletteFrame(frame);
-  g.ui().Copy(Surface::picControls, at.x, at.y, kPaletteSize, kPaletteSize, Surface::picAddRails, 0, 0);
-  g.ui().Refresh(Surface::picAddRails);
+  g.board().Copy(Surface::picControls, at.x, at.y, kPaletteSize, kPaletteSize, Surface::picAddRails, 0, 0);
+  g.board().Refresh(Surface::picAddRails);
 }
 
 void ChoosePiece(Game& g, int piece) {
@@ -56,7 +56,7 @@ void ChoosePiece(Game& g, int piece) {
   if (piece < 1 || piece > 6) return;
   if (piece == s.SelectedPiece) {
     piece = 0;
-    g.ui().SetVisible(MainControl::picHilite, 0, false);
+    g.board().SetVisible(MainControl::picHilite, 0, false);
   }
   PaintPalette(g, piece);
   s.SelectedPiece = static_cast<int16_t>(piece);
@@ -80,7 +80,7 @@ void BoardPointerMoved(Game& g, int x, int y) {
   // the junction is the same: it shows the junction a click would build
   // into.
   if (cell == g.state.HoverCell &&
-      (g.state.SelectedPiece == 0 || g.ui().Visible(MainControl::picHilite, 0)))
+      (g.state.SelectedPiece == 0 || g.board().Visible(MainControl::picHilite, 0)))
     return;
   PointAtJunction(g, cell);
 }
@@ -89,7 +89,7 @@ void WindowPointerMoved(Game& g) { g.state.HoverCell = {-1, -1}; }
 
 void PaintPreview(Game& g) {
   GameState& s = g.state;
-  Screen& ui = g.ui();
+  BoardView& ui = g.board();
   if (s.SelectedPiece == 0) {
     ui.SetVisible(MainControl::picHilite, 0, false);
     return;
@@ -104,16 +104,15 @@ void PaintPreview(Game& g) {
   ui.Move(MainControl::picHilite, 0, origin.x, origin.y);
   PieceFlags with = laid;
   with[s.SelectedPiece] = true;
-  const BoardPoint tile = RailsTile(TrackCode(with));
   ui.Fill(Surface::picHilite, colours::kBlack);
-  ui.Copy(Surface::picRails, tile.x, tile.y, kJunctionSize, kJunctionSize, Surface::picHilite, 0, 0);
+  ui.DrawRailsTile(TrackCode(with), Surface::picHilite, 0, 0);
   ui.Refresh(Surface::picHilite);
   if (!ui.Visible(MainControl::picHilite, 0)) ui.SetVisible(MainControl::picHilite, 0, true);
 }
 
 void LayChosenPiece(Game& g) {
   const GameState& s = g.state;
-  if (!GameOnBoard(s) || !g.ui().Visible(MainControl::picHilite, 0)) return;
+  if (!GameOnBoard(s) || !g.board().Visible(MainControl::picHilite, 0)) return;
   BuildPiece(g, s.HoverCell.column, s.HoverCell.row, s.SelectedPiece);
 }
 
@@ -128,11 +127,11 @@ void BuildPiece(Game& g, int column, int row, int piece) {
   if (valid) {
     bool refused = s.Grid.Rails[column][row][piece];
     if (!CanAddPiece(s.Grid, column, row, piece)) {
-      g.ui().MessageBox("cannot construct three-way switch");
+      g.desktop().MessageBox("cannot construct three-way switch");
       refused = true;
     }
     if (s.Money < kPieceCost) {
-      g.ui().MessageBox("not enough money");
+      g.desktop().MessageBox("not enough money");
       refused = true;
     }
     if (!refused) {
@@ -145,5 +144,5 @@ void BuildPiece(Game& g, int column, int row, int piece) {
   }
   s.SelectedPiece = 0;
   PaintPalette(g, 0);
-  g.ui().SetVisible(MainControl::picHilite, 0, false);
+  g.board().SetVisible(MainControl::picHilite, 0, false);
 }

@@ -58,7 +58,7 @@ void CreateCrashSite(Game& g, int trainSlot) {
   c.InUse = true;
   c.X = static_cast<int16_t>(t.X + 7);
   c.Y = static_cast<int16_t>(t.Y + 7);
-  Screen& ui = g.ui();
+  BoardView& ui = g.board();
   ui.CreateElement(MainControl::imgCrash, site);
   ui.Move(MainControl::imgCrash, site, c.X, c.Y);
   ui.SetVisible(MainControl::imgCrash, site, true);
@@ -73,7 +73,7 @@ void RemoveCrashSite(Game& g, int crashSlot) {
   c.InUse = false;
   c.X = 0;
   c.Y = 0;
-  g.ui().DestroyElement(MainControl::imgCrash, crashSlot);
+  g.board().DestroyElement(MainControl::imgCrash, crashSlot);
 }
 
 void CheckCrashSites(Game& g, int slot) {

@@ -7,7 +7,7 @@ void ShiftTrain(Game& g, int slot, int dx, int dy) {
   Train& t = g.state.Trains[slot];
   t.X = static_cast<int16_t>(t.X + dx);
   t.Y = static_cast<int16_t>(t.Y + dy);
-  g.ui().Move(MainControl::imgTrain, slot, t.X, t.Y);
+  g.board().Move(MainControl::imgTrain, slot, t.X, t.Y);
 }
 
 void SetTrainHeading(Game& g, int slot, int heading) {
@@ -21,5 +21,5 @@ void SetTrainHeading(Game& g, int slot, int heading) {
     picture = heading + 12;
     if (picture > 23) picture = heading - 12;
   }
-  g.ui().SetPictureFile(MainControl::imgTrain, slot, g.Path(LocoPicturePath(t.Destination, picture)));
+  g.board().SetPictureFile(MainControl::imgTrain, slot, g.Path(LocoPicturePath(t.Destination, picture)));
 }

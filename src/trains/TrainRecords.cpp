@@ -64,7 +64,7 @@ void CreateTrain(Game& g, int townSlot) {
   t.X = static_cast<int16_t>(origin.x + (leftHand ? 0 : kRightTownStartX));
   t.Y = static_cast<int16_t>(origin.y + kTownTrackTop);
 
-  Screen& ui = g.ui();
+  BoardView& ui = g.board();
   ui.CreateElement(MainControl::imgTrain, slot);
   ui.SetToolTip(MainControl::imgTrain, slot, t.Name);
   ui.SetPictureFile(MainControl::imgTrain, slot, g.Path(LocoPicturePath(t.Destination, t.Heading)));
@@ -82,5 +82,5 @@ void RemoveTrain(Game& g, int slot) {
   t.X = 0;
   t.Y = 0;
   t.Age = 0;
-  g.ui().DestroyElement(MainControl::imgTrain, slot);
+  g.board().DestroyElement(MainControl::imgTrain, slot);
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/BoardGeometry.h"
-#include "core/Screen.h"
+#include "core/Colours.h"
 #include "ui/Controls.h"
 
 namespace {

@@ -17,14 +17,10 @@
 namespace {
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-QPixmap BuiltInPicture(MainControl c, const std::string& path, int scale) {
+// What a train or a wreck shows where its picture file cannot be loaded.
+QPixmap BuiltInPicture(MainControl c, int scale) {
   SpriteStore& store = SpriteStore::Instance();
-  switch (c) {
-    case MainControl::imgPause: return store.PauseButton(path.find("pause1") != std::string::npos, scale);
-    case MainControl::imgSound: return store.SoundButton(path.find("sound1") != std::string::npos, scale);
-    case MainControl::imgCrash: return store.CrashPicture(scale);
-    default: return store.LocoTemplate(scale);
-  }
+  return c == MainControl::imgCrash ? store.CrashPicture(scale) : store.LocoTemplate(scale);
 }
 }  // namespace
 
@@ -86,7 +82,8 @@ void QtScreen::SetToolTip(MainControl c, int index, std::string_view text) {
     if (QWidget* w = m->Control(c, index)) w->setToolTip(Q(text));
 }
 
-bool QtScreen::SetPictureFile(MainControl c, int index, const std::string& path) {
+bool QtScreen::ShowPictureFile(MainControl c, int index, const std::string& path,
+                               QPixmap (*builtIn)(MainControl, int)) {
   MainWindow* m = MainOpen();
   ClickLabel* l = m ? m->Label(c, index) : nullptr;
   if (!l) return false;
@@ -94,8 +91,24 @@ bool QtScreen::SetPictureFile(MainControl c, int index, const std::string& path)
   const bool loaded = !picture.isNull();
   // A missing or broken file shows the built-in picture instead.
   if (!loaded) qCInfo(lcPictures).noquote() << "missing or unreadable picture, the built-in one shows:" << Q(path);
-  l->setPixmap(loaded ? picture : BuiltInPicture(c, path, m->PictureScale()));
+  l->setPixmap(loaded ? picture : builtIn(c, m->PictureScale()));
   return loaded;
+}
+
+bool QtScreen::SetPictureFile(MainControl c, int index, const std::string& path) {
+  return ShowPictureFile(c, index, path, BuiltInPicture);
+}
+
+void QtScreen::ShowPauseButton(bool paused, const std::string& path) {
+  ShowPictureFile(MainControl::imgPause, 0, path,
+                  paused ? +[](MainControl, int scale) { return SpriteStore::Instance().PauseButton(true, scale); }
+                         : +[](MainControl, int scale) { return SpriteStore::Instance().PauseButton(false, scale); });
+}
+
+void QtScreen::ShowSoundButton(bool on, const std::string& path) {
+  ShowPictureFile(MainControl::imgSound, 0, path,
+                  on ? +[](MainControl, int scale) { return SpriteStore::Instance().SoundButton(true, scale); }
+                     : +[](MainControl, int scale) { return SpriteStore::Instance().SoundButton(false, scale); });
 }
 
 void QtScreen::CreateElement(MainControl array, int index) {
@@ -143,20 +156,10 @@ void QtScreen::Fill(Surface s, Rgb colour) {
 }
 
 void QtScreen::Copy(Surface from, int sx, int sy, int w, int h, Surface to, int dx, int dy) {
-  // A rectangle within one tile of the rails sheet comes from that tile
-  // alone, which is all of the sheet that needs drawing.
-  QImage* src = nullptr;
-  if (from == Surface::picRails && sx >= 0 && sy >= 0 && sx < kRailsSheetColumns * kJunctionSize &&
-      sy < kRailsSheetRows * kJunctionSize && sx % kJunctionSize + w <= kJunctionSize &&
-      sy % kJunctionSize + h <= kJunctionSize) {
-    const int code = sy / kJunctionSize * kRailsSheetColumns + sx / kJunctionSize;
-    src = const_cast<QImage*>(&SpriteStore::Instance().RailsTile(code, PictureScale()));
-    sx %= kJunctionSize;
-    sy %= kJunctionSize;
-  } else {
-    src = Image(from);
-  }
-  QImage* dst = Image(to);
+  CopyImage(Image(from), sx, sy, w, h, Image(to), dx, dy);
+}
+
+void QtScreen::CopyImage(const QImage* src, int sx, int sy, int w, int h, QImage* dst, int dx, int dy) {
   if (!src || !dst || src == dst) return;
   // The rectangle is in logical pixels; the source is taken in its device
   // pixels, and the painter on the destination maps logical to device
@@ -165,6 +168,13 @@ void QtScreen::Copy(Surface from, int sx, int sy, int w, int h, Surface to, int 
   QPainter p(dst);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.drawImage(QPointF(dx, dy), *src, QRectF(sx * scale, sy * scale, w * scale, h * scale));
+}
+
+void QtScreen::DrawRailsTile(int code, Surface to, int dx, int dy) {
+  // One tile is all of the rails sheet that needs drawing.
+  if (code < 0 || code >= kRailsSheetColumns * kRailsSheetRows) return;
+  CopyImage(&SpriteStore::Instance().RailsTile(code, PictureScale()), 0, 0, kJunctionSize, kJunctionSize, Image(to),
+            dx, dy);
 }
 
 bool QtScreen::LoadPicture(Surface s, const std::string& path) {
@@ -198,10 +208,11 @@ bool QtScreen::LoadPicture(Surface s, const std::string& path) {
 
 void QtScreen::Refresh(Surface s) {
   if (QWidget* w = SurfaceWidget(s)) w->update();
-  // The board is painted afresh after a junction changed (or a new game):
-  // its name tells what the cursor's junction now holds.
-  if (s == Surface::picGround)
-    if (MainWindow* m = MainOpen()) m->UpdateBoardName();
+}
+
+void QtScreen::JunctionsChanged() {
+  // The board's name tells what the cursor's junction now holds.
+  if (MainWindow* m = MainOpen()) m->UpdateBoardName();
 }
 
 void QtScreen::SetClockPeriod(Clock c, int ms) {

@@ -32,11 +32,15 @@ class QtScreen : public Screen {
   bool SetPictureFile(MainControl c, int index, const std::string& path) override;
   void CreateElement(MainControl array, int index) override;
   void DestroyElement(MainControl array, int index) override;
+  void ShowPauseButton(bool paused, const std::string& path) override;
+  void ShowSoundButton(bool on, const std::string& path) override;
 
   void Fill(Surface s, Rgb colour) override;
   void Copy(Surface from, int sx, int sy, int w, int h, Surface to, int dx, int dy) override;
+  void DrawRailsTile(int code, Surface to, int dx, int dy) override;
   bool LoadPicture(Surface s, const std::string& path) override;
   void Refresh(Surface s) override;
+  void JunctionsChanged() override;
 
   void SetClockPeriod(Clock c, int ms) override;
   int ClockPeriod(Clock c) const override;
@@ -75,6 +79,10 @@ class QtScreen : public Screen {
   void CentreFrontScreen();
   void ShowModal(QMessageBox::Icon icon, std::string_view text, QWidget* parent);
   QImage* Image(Surface s);
+  // Shows a picture file in an image control, or where it cannot be loaded
+  // the built-in picture that `builtIn` draws at a scale.
+  bool ShowPictureFile(MainControl c, int index, const std::string& path, QPixmap (*builtIn)(MainControl, int));
+  static void CopyImage(const QImage* src, int sx, int sy, int w, int h, QImage* dst, int dx, int dy);
   QWidget* SurfaceWidget(Surface s) const;
 
   Game& game_;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TestFiles.h"
+#include "core/BoardGeometry.h"
 #include "core/Game.h"
 #include "core/Screen.h"
 
@@ -94,16 +95,33 @@ class FakeScreen : public Screen {
     main[{c, i}] = e;
   }
   void DestroyElement(MainControl c, int i) override { main.erase({c, i}); }
+  // The two state buttons record their picture file like any picture.
+  std::optional<bool> pauseShown, soundShown;
+  void ShowPauseButton(bool paused, const std::string& path) override {
+    pauseShown = paused;
+    SetPictureFile(MainControl::imgPause, 0, path);
+  }
+  void ShowSoundButton(bool on, const std::string& path) override {
+    soundShown = on;
+    SetPictureFile(MainControl::imgSound, 0, path);
+  }
 
   void Fill(Surface s, Rgb col) override { fills[s] = col; }
   void Copy(Surface from, int sx, int sy, int w, int h, Surface to, int dx, int dy) override {
     copies.push_back({from, sx, sy, w, h, to, dx, dy});
+  }
+  // A rails tile is recorded as the copy of its place on the rails sheet.
+  void DrawRailsTile(int code, Surface to, int dx, int dy) override {
+    const BoardPoint tile = RailsTile(code);
+    Copy(Surface::picRails, tile.x, tile.y, kJunctionSize, kJunctionSize, to, dx, dy);
   }
   bool LoadPicture(Surface s, const std::string& path) override {
     loaded[s] = path;
     return picturesLoad;
   }
   void Refresh(Surface) override {}
+  int junctionsChanged = 0;
+  void JunctionsChanged() override { ++junctionsChanged; }
 
   void SetClockPeriod(Clock c, int ms) override { periods[c] = ms; }
   int ClockPeriod(Clock c) const override {

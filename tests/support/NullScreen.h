@@ -17,6 +17,10 @@ class NullScreen : public Screen {
   bool SetPictureFile(MainControl, int, const std::string&) override { return true; }
   void CreateElement(MainControl, int) override {}
   void DestroyElement(MainControl, int) override {}
+  void ShowPauseButton(bool, const std::string&) override {}
+  void ShowSoundButton(bool, const std::string&) override {}
+  void DrawRailsTile(int, Surface, int, int) override {}
+  void JunctionsChanged() override {}
   void Fill(Surface, Rgb) override {}
   void Copy(Surface, int, int, int, int, Surface, int, int) override {}
   bool LoadPicture(Surface, const std::string&) override { return true; }

@@ -7,7 +7,7 @@
 #include <QRgb>
 #include <QString>
 
-#include "core/Screen.h"
+#include "core/Colours.h"
 
 // One of the game's colours (colours::) as an opaque Qt pixel. The rails are
 // drawn in the labels' text colour, colours::kLabelText.

@@ -8,6 +8,7 @@
 #include "art/Art.h"
 #include "flow/Clocks.h"
 #include "flow/Flow.h"
+#include "flow/SoundButton.h"
 #include "towns/Towns.h"
 #include "track/Building.h"
 #include "trains/Trains.h"
@@ -133,7 +134,7 @@ TEST_F(PaintedPixels, TownsButtonsAndPaletteShowTheirPicturesExactly) {
 // The built-in pictures of the front screen and the status strip, which the
 // windows read from their files as they open, or draw where the files are
 // missing (the parameter: whether they are there): each shows exactly as
-// its function draws it. The game-over banner, made only when it first
+// its function draws it, the pause and sound buttons in either state. The game-over banner, made only when it first
 // shows, shows so too after a game.
 class BuiltInPictures : public PaintedPixels, public ::testing::WithParamInterface<bool> {
  protected:
@@ -201,6 +202,14 @@ TEST_P(BuiltInPictures, ShowExactlyAsDrawn) {
   QTest::mouseClick(FrontChild<QPushButton>("cmdPlay"), Qt::LeftButton);
   QApplication::processEvents();
   ASSERT_EQ(front(), nullptr);
+  // The two state buttons show the state the game gives them, from their
+  // files or drawn where those are missing.
+  PauseClick(game());
+  SoundButtonClick(game());
+  ExpectPainted(main(), {544, 552}, DrawPauseButton(true), "imgPause");
+  ExpectPainted(main(), {576, 552}, DrawSoundButton(false), "imgSound");
+  PauseClick(game());
+  ExpectPainted(main(), {544, 552}, DrawPauseButton(false), "imgPause");
   EndGame(game());
   ASSERT_NE(front(), nullptr);
   QApplication::processEvents();
