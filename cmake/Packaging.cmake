@@ -6,7 +6,8 @@
 #   share/applications, share/metainfo    the menu entry and its AppStream data
 #   share/icons/hicolor/<size>/apps       the icon, 16 to 512 pixels
 #   share/doc/tollivar                    copyright and changelog
-#   share/man/man6/tollivar.6.gz          the manual page
+#   share/man/man6/tollivar.6.gz          the manual page, and its translations
+#   share/man/<lang>/man6/tollivar.6.gz   (de es fr it pl, from packaging/man/<lang>)
 #
 # The executable goes to games/, where Debian keeps games (its package checks
 # insist on it for a package in the games section). The menu entry starts it
@@ -60,11 +61,27 @@ add_custom_command(
   COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/packaging/changelog > ${CMAKE_BINARY_DIR}/packaging/changelog.gz
   COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/tollivar.6 > ${CMAKE_BINARY_DIR}/packaging/tollivar.6.gz
   DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog ${CMAKE_SOURCE_DIR}/packaging/tollivar.6)
+# The manual page's translations lie in packaging/man/<lang>/tollivar.6.
+set(TOLLIVAR_MAN_LANGUAGES de es fr it pl)
+set(translated_man_pages "")
+foreach(lang IN LISTS TOLLIVAR_MAN_LANGUAGES)
+  set(page ${CMAKE_BINARY_DIR}/packaging/man/${lang}/tollivar.6.gz)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging/man/${lang})
+  add_custom_command(
+    OUTPUT ${page}
+    COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/man/${lang}/tollivar.6 > ${page}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/man/${lang}/tollivar.6)
+  list(APPEND translated_man_pages ${page})
+endforeach()
 add_custom_target(package_documents ALL
-  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${CMAKE_BINARY_DIR}/packaging/tollivar.6.gz)
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog.gz ${CMAKE_BINARY_DIR}/packaging/tollivar.6.gz
+          ${translated_man_pages})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${CMAKE_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tollivar)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/tollivar.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+foreach(lang IN LISTS TOLLIVAR_MAN_LANGUAGES)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/man/${lang}/tollivar.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${lang}/man6)
+endforeach()
 
 set(CPACK_PACKAGE_NAME tollivar)
 set(CPACK_PACKAGE_VENDOR "The Tollivar developers")
