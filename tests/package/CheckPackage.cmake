@@ -7,7 +7,8 @@ set(problems "")
 foreach(f games/tollivar share/tollivar/pic/pause0.gif share/tollivar/pic/loco/018.gif
           share/tollivar/wav/horn.wav share/tollivar/doc/index.html share/tollivar/doc/kinds.png
           share/tollivar/doc/index.de.html share/tollivar/doc/index.es.html share/tollivar/doc/index.fr.html
-          share/tollivar/doc/index.it.html share/tollivar/doc/index.pl.html
+          share/tollivar/doc/index.it.html share/tollivar/doc/index.pl.html share/tollivar/doc/guide.css
+          share/tollivar/doc/logo.svg share/tollivar/doc/palette.svg
           share/tollivar/dat/score.dat share/tollivar/dat/config.dat
           share/applications/org.tollivar.Tollivar.desktop share/metainfo/org.tollivar.Tollivar.metainfo.xml
           share/doc/tollivar/copyright share/doc/tollivar/changelog.gz share/man/man6/tollivar.6.gz
