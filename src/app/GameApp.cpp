@@ -10,6 +10,7 @@
 #include "front/DataFile.h"
 #include "sound/SoundEffects.h"
 #include "ui/AccessibleControls.h"
+#include "ui/QtWording.h"
 #include "ui/LogCategories.h"
 #include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
@@ -46,6 +47,7 @@ GameApp::GameApp(std::string programFolder, std::string playerFolder, const QStr
   game_.secondsSinceMidnight = [] { return static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay() / 1000); };
   screen_ = std::make_unique<QtScreen>(game_);
   game_.screen = screen_.get();
+  game_.wording = &PlayersWording();
   screen_->onPracticeStarted = [this](bool again) { PracticeStarted(again); };
   // Without the program's folder there are no sound files to play.
   if (!game_.programFolder.empty()) {

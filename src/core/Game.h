@@ -8,6 +8,7 @@
 
 #include "core/GameState.h"
 #include "core/Screen.h"
+#include "core/Wording.h"
 
 // Plays a named effect once; never fails towards its caller.
 class SoundSink {
@@ -26,6 +27,8 @@ struct Game {
   GameState state;
   Screen* screen = nullptr;
   SoundSink* sound = nullptr;
+  // The player's language; none: the texts as written (English).
+  const Wording* wording = nullptr;
   // The folder holding the game's own files (pic/, wav/, doc/ and the
   // shipped dat/), as the file system's bytes; no trailing separator. Empty
   // when the program could not find it.
@@ -63,6 +66,12 @@ struct Game {
   FrontView& front() { return *screen; }
   ClockControl& clocks() { return *screen; }
   Desktop& desktop() { return *screen; }
+  const Wording& texts() const { return wording ? *wording : English(); }
+  // A text in the player's language; see Wording::Tr.
+  std::string Tr(const char* context, const char* source, const char* disambiguation = nullptr,
+                 int count = -1) const {
+    return texts().Tr(context, source, disambiguation, count);
+  }
   void Play(std::string_view name) {
     if (sound) sound->PlaySoundEffect(name);
   }

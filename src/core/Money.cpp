@@ -63,7 +63,7 @@ void AddScore(Game& g, int amount) {
   } else if (p != 0) {
     if (p == s.Place) return;
     s.Place = p;
-    g.desktop().MessageBox("Congratulations! You are #" + std::to_string(p) + " now.");
+    g.desktop().MessageBox(Fill(g.Tr("Money", "Congratulations! You are #%1 now."), p));
     ui.SetText(MainControl::lblPlace, 0, std::to_string(p));
     higher = p - 1;
   } else {

@@ -89,13 +89,14 @@ std::string AboutPageUrl(const Game& g) {
 
 void AboutClick(Game& g) {
   if (g.programFolder.empty()) {
-    g.desktop().Notice("Tollivar could not find its own folder, so it cannot show its guide.");
+    g.desktop().Notice(g.Tr("About", "Tollivar could not find its own folder, so it cannot show its guide."));
     return;
   }
   // Where the desktop cannot show the guide, the player is told where it is.
   if (!g.desktop().OpenUrl(AboutPageUrl(g)))
-    g.desktop().Notice("Tollivar could not open its guide in a browser here. The guide is the page\n" +
-                  g.Path("doc/index.html"));
+    g.desktop().Notice(
+        Fill(g.Tr("About", "Tollivar could not open its guide in a browser here. The guide is the page\n%1"),
+             g.Path("doc/index.html")));
 }
 
 void QuitGame(Game& g) {

@@ -32,7 +32,7 @@ void CalendarTick(Game& g) {
   }
   const int year = 1850 + s.CalendarYear;
   g.board().SetText(MainControl::lblYear, 0,
-                 std::string(MonthName(s.CalendarMonth)) + " " + std::to_string(year) + "    ");
+                    MonthName(g.texts(), s.CalendarMonth) + " " + std::to_string(year) + "    ");
   g.board().SetTextColour(MainControl::lblYear, 0, SeasonColour(s.CalendarMonth));
 
   if (s.CalendarMonth == 5) {

@@ -152,10 +152,10 @@ void SaveDataFile(Game& g, std::string_view relative, std::string_view bytes) {
   if (g.toldCannotSave) return;  // once a run is enough
   g.toldCannotSave = true;
   if (g.screen)
-    g.screen->Notice(
-        "Tollivar cannot write to its data folder (" + g.PlayerPath("dat") +
-        "), so your scores and your name will not be kept after you quit. "
-        "You can still play as usual.");
+    g.desktop().Notice(Fill(g.Tr("DataFile", "Tollivar cannot write to its data folder (%1), so your scores and "
+                                             "your name will not be kept after you quit. You can still play as "
+                                             "usual."),
+                            g.PlayerPath("dat")));
 }
 
 void RemoveStaleTemporaryFiles(const std::string& folder) {

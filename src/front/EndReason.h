@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "core/Wording.h"
 
 struct EndReason {
   // e.g. "A collision near the junction in column 2, row 3 took the last of
@@ -16,4 +17,5 @@ struct EndReason {
   std::string result;
 };
 
-EndReason DescribeEnd(const GameState& s);
+// In the player's language.
+EndReason DescribeEnd(const Wording& wording, const GameState& s);

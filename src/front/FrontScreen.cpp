@@ -48,11 +48,11 @@ void OpenFrontScreen(Game& g) {
   if (g.state.GameMode == kGameOver) {
     ui.SetVisible(FrontControl::imgGameOver, 0, true);
     ShowTableView(g);
-    const EndReason why = DescribeEnd(g.state);
+    const EndReason why = DescribeEnd(g.texts(), g.state);
     ui.SetText(FrontControl::lblEndCause, 0, why.cause);
     ui.SetText(FrontControl::lblEndFigures, 0, why.figures);
     ShowEndReason(ui, true);
-    ui.SetAccessibleName(FrontControl::imgGameOver, 0, "Game over. " + why.result);
+    ui.SetAccessibleName(FrontControl::imgGameOver, 0, Fill(g.Tr("FrontScreen", "Game over. %1"), why.result));
   }
   ui.ShowFrontScreen();
   // The game-over banner first: a screen reader starts with the score.

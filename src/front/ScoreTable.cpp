@@ -136,7 +136,7 @@ namespace {
 void TellOnce(Game& g, bool& told, const std::string& text) {
   if (told || !g.screen) return;
   told = true;
-  g.screen->Notice(text);
+  g.desktop().Notice(text);
 }
 }  // namespace
 
@@ -157,17 +157,19 @@ void LoadScores(Game& g) {
   if (KeepDamagedFile(g, kScoreFile)) {
     Log(LogTopic::DataFiles, "score file cannot be read, the usual table; kept as .bad: " + file);
     TellOnce(g, g.toldScoreFileKept,
-             "Tollivar could not read its table of best scores (" + file +
-                 "), so the usual table takes its place. The old file is kept as " + file + ".bad.");
+             Fill(g.Tr("ScoreFile", "Tollivar could not read its table of best scores (%1), so the usual table "
+                                    "takes its place. The old file is kept as %1.bad."),
+                  file));
     return;
   }
   g.scoreFileHeld = true;
   Log(LogTopic::DataFiles, "score file cannot be read, nor copied aside; left as it is and not saved: " + file);
   TellOnce(g, g.toldScoreFileHeld,
-           "Tollivar could not read its table of best scores (" + file + "), and could not keep a copy of it as " +
-               file +
-               ".bad. So that nothing in it is lost, the file stays as it is: you play with the usual table, "
-               "but scores are not saved until that file is moved away or the disk has room.");
+           Fill(g.Tr("ScoreFile", "Tollivar could not read its table of best scores (%1), and could not keep a copy "
+                                  "of it as %1.bad. So that nothing in it is lost, the file stays as it is: you play "
+                                  "with the usual table, but scores are not saved until that file is moved away or "
+                                  "the disk has room."),
+                file));
 }
 
 void SaveScores(Game& g) {
@@ -178,8 +180,8 @@ void SaveScores(Game& g) {
 std::string PlaceCaption(int row) { return std::to_string(row) + "  "; }
 std::string PlayerCaption(const ScoreEntry& e) { return "  " + e.name; }
 std::string ScoreCaption(const ScoreEntry& e) { return std::to_string(e.score) + "  "; }
-std::string DateCaption(const ScoreEntry& e) {
-  return std::to_string(e.d) + " " + MonthName(e.m) + " " + std::to_string(e.y) + "  ";
+std::string DateCaption(const Wording& wording, const ScoreEntry& e) {
+  return std::to_string(e.d) + " " + MonthName(wording, e.m) + " " + std::to_string(e.y) + "  ";
 }
 
 void FillScoreTable(Game& g) {
@@ -187,7 +189,7 @@ void FillScoreTable(Game& g) {
   FrontView& ui = g.front();
   for (int r = 1; r <= kScoreRows; ++r) {
     const ScoreEntry& e = s.ScoreTable[r];
-    const std::string texts[] = {PlaceCaption(r), PlayerCaption(e), ScoreCaption(e), DateCaption(e)};
+    const std::string texts[] = {PlaceCaption(r), PlayerCaption(e), ScoreCaption(e), DateCaption(g.texts(), e)};
     for (int c = 0; c < 4; ++c) {
       const ScoreColumn& column = kScoreColumns[c];
       ui.CreateElement(column.control, r);

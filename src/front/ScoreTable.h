@@ -43,4 +43,4 @@ bool ParseScoreFile(std::string_view text, ScoreRows& rows);
 std::string PlaceCaption(int row);
 std::string PlayerCaption(const ScoreEntry& e);
 std::string ScoreCaption(const ScoreEntry& e);
-std::string DateCaption(const ScoreEntry& e);
+std::string DateCaption(const Wording& wording, const ScoreEntry& e);

@@ -127,11 +127,11 @@ void BuildPiece(Game& g, int column, int row, int piece) {
   if (valid) {
     bool refused = s.Grid.Rails[column][row][piece];
     if (!CanAddPiece(s.Grid, column, row, piece)) {
-      g.desktop().MessageBox("cannot construct three-way switch");
+      g.desktop().MessageBox(g.Tr("Building", "cannot construct three-way switch"));
       refused = true;
     }
     if (s.Money < kPieceCost) {
-      g.desktop().MessageBox("not enough money");
+      g.desktop().MessageBox(g.Tr("Building", "not enough money"));
       refused = true;
     }
     if (!refused) {

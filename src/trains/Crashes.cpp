@@ -62,7 +62,7 @@ void CreateCrashSite(Game& g, int trainSlot) {
   ui.CreateElement(MainControl::imgCrash, site);
   ui.Move(MainControl::imgCrash, site, c.X, c.Y);
   ui.SetVisible(MainControl::imgCrash, site, true);
-  ui.SetToolTip(MainControl::imgCrash, site, "crash #" + std::to_string(site));
+  ui.SetToolTip(MainControl::imgCrash, site, Fill(g.Tr("Crashes", "crash #%1"), site));
   s.RepairPending = true;
 }
 

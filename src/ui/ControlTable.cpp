@@ -9,6 +9,7 @@
 #include "towns/Departures.h"
 #include "track/Building.h"
 #include "track/JunctionText.h"
+#include "ui/QtWording.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ QKeyCombination BoardKeyFor(BoardAction action, int value) {
   return kNoKey;
 }
 
-QString PieceName(int piece) { return QString::fromUtf8(WordsOfPiece(piece).name); }
+QString PieceName(int piece) { return QString::fromStdString(PieceName(PlayersWording(), piece)); }
 
 QString PaletteToolTip(int piece) {
   if (piece < 1 || piece > 6) return {};

@@ -166,7 +166,7 @@ void MainWindow::ChoosePalettePiece(int piece) { ChoosePiece(game_, piece); }
 
 void MainWindow::UpdateBoardName() {
   const Cell c = cursor_->cell();
-  const QString name = QString::fromStdString(DescribeJunction(game_.state.Grid, c.column, c.row));
+  const QString name = QString::fromStdString(DescribeJunction(game_.texts(), game_.state.Grid, c.column, c.row));
   if (board_->accessibleName() != name) board_->setAccessibleName(name);
 }
 

@@ -214,7 +214,7 @@ TEST(EndFigures, TimePlayedInYearsAndMonths) {
   for (const auto& c : kCases) {
     GameState s;
     s.Record.monthsPlayed = c.months;
-    EXPECT_EQ(DescribeEnd(s).figures,
+    EXPECT_EQ(DescribeEnd(English(), s).figures,
               std::string("0 trains delivered, 0 wrong arrivals, 0 collisions, ") + c.played + ".")
         << c.months << " months";
   }
