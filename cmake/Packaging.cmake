@@ -25,6 +25,7 @@ set(share ${CMAKE_INSTALL_DATADIR}/tollivar)
 install(TARGETS tollivar RUNTIME DESTINATION ${TOLLIVAR_INSTALL_BINDIR})
 install(DIRECTORY ${TOLLIVAR_BIN_DIR}/pic ${TOLLIVAR_BIN_DIR}/wav ${TOLLIVAR_BIN_DIR}/doc
         DESTINATION ${share} PATTERN ".assets-stamp" EXCLUDE)
+install(FILES ${TOLLIVAR_QM_FILES} DESTINATION ${share}/translations)
 # The shipped defaults come from the sources: the build folder's dat/ holds
 # whatever the developer played.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/dat DESTINATION ${share})
@@ -102,6 +103,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TOLLIVAR_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The fonts the pictures and labels are drawn with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Qt's own texts (message-box buttons, the name box's menu) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Only the game is packaged, not the test tools the build also makes.
 set(CPACK_COMPONENTS_ALL Unspecified)
 include(CPack)

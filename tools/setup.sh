@@ -15,6 +15,9 @@ set -euo pipefail
 # The game also plays on a Wayland desktop: Weston, run as a window of the
 # tests' X server, with XWayland, and Qt's Wayland platform.
 # The package tests launch the installed menu entry with gio (libglib2.0-bin).
+# The game's translations are made with Qt Linguist's tools (qt6-l10n-tools,
+# qt6-tools-dev); Qt's own texts in the player's language come from
+# qt6-translations-l10n.
 TOLLIVAR_PACKAGES=(
   cmake g++ pkg-config ninja-build
   qt6-base-dev qt6-base-private-dev libopenal-dev libsndfile1-dev libgif-dev
@@ -25,6 +28,7 @@ TOLLIVAR_PACKAGES=(
   dbus-daemon at-spi2-core python3-pyatspi
   weston xwayland qt6-wayland
   libglib2.0-bin
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 ensure_packages() {

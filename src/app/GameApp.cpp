@@ -6,6 +6,7 @@
 #include <QTime>
 #include <string>
 
+#include "app/Languages.h"
 #include "flow/Flow.h"
 #include "front/DataFile.h"
 #include "sound/SoundEffects.h"
@@ -111,3 +112,5 @@ void GameApp::TellProgramFolderUnknown() {
   }
   screen_->Notice(text + " You can still play as usual.");
 }
+
+void GameApp::SpeakLanguage(const QString& language) { game_.guidePage = GuidePage(game_.programFolder, language); }

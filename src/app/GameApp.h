@@ -27,6 +27,9 @@ class GameApp {
   // Opens the main window, whose new-game sequence opens the front screen;
   // then tells the player if the program's folder is unknown.
   void Start();
+  // The language chosen for the program (a translation's code, empty for
+  // English): the guide opens in it where the program folder has it.
+  void SpeakLanguage(const QString& language);
 
   // Brings the game's windows to the front, as another copy started with
   // the same player's folder asks: the front screen where it shows (it

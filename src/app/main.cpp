@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "app/GameApp.h"
+#include "app/Languages.h"
 #include "app/PrepareApplication.h"
 #include "app/ProgramPlaces.h"
 #include "app/SingleCopy.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   windowSystem.Forget();
   const ProgramPlaces places = FindProgramPlaces(ExecutableFolder(), UserDataFolder());
+  const QString language = InstallTranslations(places.programFolder);
   SingleCopy copy(places.playerFolder);
   if (!copy.MayRun()) {
     // The running copy comes to the front: this start did what it was for.
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
   }
   PrepareApplication(places.programFolder);
   GameApp game(places.programFolder, places.playerFolder);
+  game.SpeakLanguage(language);
   copy.onAskedToFront = [&game] { game.BringToFront(); };
   game.Start();
   return QApplication::exec();

@@ -37,6 +37,9 @@ struct Game {
   // program folder for a portable copy, the player's data folder for an
   // installed one. Empty means the program folder.
   std::string playerFolder;
+  // The player's guide within the program folder, in the player's language
+  // where the folder has it.
+  std::string guidePage = "doc/index.html";
   std::function<Date()> today;
   // Seconds since midnight, for seeding the generator at each new game.
   std::function<uint32_t()> secondsSinceMidnight;

@@ -74,7 +74,7 @@ void ExitClick(Game& g) {
 std::string AboutPageUrl(const Game& g) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string url = "file://";
-  for (char ch : g.programFolder + "/doc/index.html") {
+  for (char ch : g.programFolder + "/" + g.guidePage) {
     const auto c = static_cast<unsigned char>(ch);
     if (UrlSafe(c)) {
       url += ch;
@@ -96,7 +96,7 @@ void AboutClick(Game& g) {
   if (!g.desktop().OpenUrl(AboutPageUrl(g)))
     g.desktop().Notice(
         Fill(g.Tr("About", "Tollivar could not open its guide in a browser here. The guide is the page\n%1"),
-             g.Path("doc/index.html")));
+             g.Path(g.guidePage)));
 }
 
 void QuitGame(Game& g) {

@@ -23,6 +23,7 @@ void AboutClick(Game& g);
 // program ends as Exit ends it.
 void QuitGame(Game& g);
 
-// Address of the About page that lies beside the program ("doc/index.html"),
-// as a file URL with unsafe characters of the folder percent-encoded.
+// Address of the About page that lies beside the program (the guide page,
+// "doc/index.html" or its translation), as a file URL with unsafe
+// characters of the folder percent-encoded.
 std::string AboutPageUrl(const Game& g);
