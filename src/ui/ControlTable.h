@@ -25,6 +25,11 @@ enum class Layer { Window, Board };
 // The main window: the board, and the status strip below it.
 inline constexpr int kMainWindowWidth = kBoardWidth;
 inline constexpr int kMainWindowHeight = 609;
+// The front screen: a borderless window in the middle of the main window,
+// smaller than its title picture, which it cuts off at the right and the
+// foot.
+inline constexpr int kFrontScreenWidth = 454;
+inline constexpr int kFrontScreenHeight = 401;
 
 // A row's key presses its control. The quit key is a key of the whole
 // window (it ends a running game first, and works in every view); the row

@@ -13,14 +13,9 @@
 #include "track/Building.h"
 #include "track/JunctionText.h"
 #include "track/Switches.h"
-#include "ui/AccessibleNames.h"
 #include "ui/AwayWatch.h"
 #include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
-
-int TemplateIndex(MainControl array) { return std::max(RowOf(array).templateIndex, 0); }
-
-const char* ControlName(MainControl c) { return RowOf(c).objectName; }
 
 MainWindow::MainWindow(Game& game) : game_(game) {
   setObjectName("frmMain");
@@ -77,8 +72,7 @@ void MainWindow::Build() {
     w->setObjectName(row.objectName);
     w->setGeometry(row.place);
     if (row.hidden) w->hide();
-    if (row.templateIndex >= 0) elements_[{row.id, row.templateIndex}] = static_cast<ClickLabel*>(w);
-    else controls_[row.id] = w;
+    controls_.Add(row, w);
     // The quick buttons wait for a game (which enables them) and never take
     // the focus from the board.
     if (auto* b = qobject_cast<QPushButton*>(w)) {
@@ -170,37 +164,12 @@ void MainWindow::UpdateBoardName() {
   if (board_->accessibleName() != name) board_->setAccessibleName(name);
 }
 
-QWidget* MainWindow::Control(MainControl c, int index) const {
-  if (auto it = elements_.find({c, index}); it != elements_.end()) return it->second;
-  if (auto it = controls_.find(c); it != controls_.end() && index == 0) return it->second;
-  return nullptr;
-}
-
-ClickLabel* MainWindow::Label(MainControl c, int index) const {
-  return dynamic_cast<ClickLabel*>(Control(c, index));
-}
-
 void MainWindow::CreateElement(MainControl array, int index) {
-  const int t = TemplateIndex(array);
-  auto it = elements_.find({array, t});
-  if (it == elements_.end() || index == t) return;
-  DestroyElement(array, index);
-  ClickLabel* e = it->second->CloneHidden(board_);
-  e->setObjectName(QString("%1_%2").arg(ControlName(array)).arg(index));
+  ClickLabel* e = controls_.CreateElement(array, index, board_);
+  if (!e) return;
   if (array == MainControl::lblTown) e->onClick = [this, index] { TownNameClick(game_, index); };
-  NameElement(e, array, index);
-  elements_[{array, index}] = e;
   hilite_->raise();  // the preview lies above every picture and label of the board
   cursor_->ring()->raise();  // and the cursor above the preview
-}
-
-void MainWindow::DestroyElement(MainControl array, int index) {
-  if (index == TemplateIndex(array)) return;
-  auto it = elements_.find({array, index});
-  if (it == elements_.end()) return;
-  it->second->hide();
-  it->second->deleteLater();
-  elements_.erase(it);
 }
 
 void MainWindow::CloseQuietly() {

@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "core/Game.h"
+#include "ui/ControlRegistry.h"
 #include "ui/Controls.h"
 #include "ui/JunctionCursor.h"
 #include "ui/GameClocks.h"
@@ -30,10 +30,13 @@ class MainWindow : public QWidget {
   ImageSurface* paletteSurface() const { return palette_; }
 
   // A single control or an array element; null when it does not exist.
-  QWidget* Control(MainControl c, int index) const;
-  ClickLabel* Label(MainControl c, int index) const;
+  QWidget* Control(MainControl c, int index) const { return controls_.Control(c, index); }
+  ClickLabel* Label(MainControl c, int index) const { return controls_.Label(c, index); }
+  // An element of a control array on the board (see ControlRegistry): a
+  // town's name takes its clicks, and the preview and the keyboard cursor
+  // stay above it.
   void CreateElement(MainControl array, int index);
-  void DestroyElement(MainControl array, int index);
+  void DestroyElement(MainControl array, int index) { controls_.DestroyElement(array, index); }
 
   // The three clocks of the game on this window.
   GameClocks& Clocks() { return *clocks_; }
@@ -82,14 +85,9 @@ class MainWindow : public QWidget {
   ImageSurface* hilite_ = nullptr;
   ImageSurface* palette_ = nullptr;
   std::unique_ptr<JunctionCursor> cursor_;
-  std::map<MainControl, QWidget*> controls_;
-  std::map<std::pair<MainControl, int>, ClickLabel*> elements_;
+  ControlRegistry<MainControl> controls_;
   GameClocks* clocks_ = nullptr;
   AwayWatch* away_ = nullptr;
   bool quietClose_ = false;
   bool closed_ = false;
 };
-
-// Template element index of each control array.
-int TemplateIndex(MainControl array);
-const char* ControlName(MainControl c);
