@@ -1,8 +1,9 @@
 #pragma once
-// frmMain: the board with its pictures and labels, the status strip, and
-// the three clocks. Mouse events and clock ticks go to the rules.
-#include <QPushButton>
-#include <QTimer>
+// frmMain: the board with its pictures and labels, and the status strip.
+// The window builds them from its table and shows them; its rooms do the
+// rest: its controls by id (ControlRegistry), the mouse (BoardPointer),
+// the clocks (GameClocks), the watch for the player going away (AwayWatch)
+// and the keyboard's junction cursor (JunctionCursor).
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -10,8 +11,8 @@
 #include "core/Game.h"
 #include "ui/ControlRegistry.h"
 #include "ui/Controls.h"
-#include "ui/JunctionCursor.h"
 #include "ui/GameClocks.h"
+#include "ui/JunctionCursor.h"
 
 class AwayWatch;
 class SpriteStore;
@@ -67,7 +68,6 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
 
  private:
