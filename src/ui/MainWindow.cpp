@@ -151,8 +151,3 @@ void MainWindow::closeEvent(QCloseEvent* e) {
       if (w->transientParent() == own) w->setTransientParent(nullptr);
   e->accept();
 }
-
-void MainWindow::moveEvent(QMoveEvent* e) {
-  QWidget::moveEvent(e);
-  if (onPlaced) onPlaced();
-}

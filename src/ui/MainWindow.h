@@ -51,8 +51,6 @@ class MainWindow : public QWidget {
   // Whether the player's close is under way (the game is ending while the
   // window goes).
   bool IsClosing() const { return quietClose_; }
-  // Called whenever the window has been placed or moved on the desktop.
-  std::function<void()> onPlaced;
 
   // The keyboard's junction cursor on the board.
   JunctionCursor& Cursor() { return *cursor_; }
@@ -68,7 +66,6 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  void moveEvent(QMoveEvent* e) override;
 
  private:
   // The control of a table row, in its parent; the surfaces are kept.
