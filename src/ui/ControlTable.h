@@ -122,6 +122,11 @@ struct BoardKey {
 std::span<const BoardKey> BoardKeys();
 // The key of an action on a value, or kNoKey.
 QKeyCombination BoardKeyFor(BoardAction action, int value);
+// The keypad's Enter beside a key with Return, with the same modifiers;
+// no key for any other. Every key with Return is also taken on the keypad.
+inline QKeyCombination KeypadTwin(QKeyCombination key) {
+  return key.key() == Qt::Key_Return ? QKeyCombination(key.keyboardModifiers(), Qt::Key_Enter) : kNoKey;
+}
 
 // A rectangle of the board's geometry as Qt's.
 inline QRect ToQRect(BoardRect r) { return QRect(r.left, r.top, r.width, r.height); }

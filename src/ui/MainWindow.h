@@ -54,9 +54,6 @@ class MainWindow : public QWidget {
 
   // The keyboard's junction cursor on the board.
   JunctionCursor& Cursor() { return *cursor_; }
-  // Enter goes here first, while it returns true (a practice note that
-  // Enter closes); the board's Enter lays a piece otherwise.
-  std::function<bool()> takesEnter;
   // The board tells screen readers where the cursor is and what that
   // junction holds; called when either may have changed.
   void UpdateBoardName();
