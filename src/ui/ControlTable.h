@@ -25,6 +25,11 @@ enum class Layer { Window, Board };
 // The main window: the board, and the status strip below it.
 inline constexpr int kMainWindowWidth = kBoardWidth;
 inline constexpr int kMainWindowHeight = 609;
+// The front screen: a borderless window in the middle of the main window,
+// smaller than its title picture, which it cuts off at the right and the
+// foot.
+inline constexpr int kFrontScreenWidth = 454;
+inline constexpr int kFrontScreenHeight = 401;
 
 // A row's key presses its control. The quit key is a key of the whole
 // window (it ends a running game first, and works in every view); the row
@@ -117,6 +122,11 @@ struct BoardKey {
 std::span<const BoardKey> BoardKeys();
 // The key of an action on a value, or kNoKey.
 QKeyCombination BoardKeyFor(BoardAction action, int value);
+// The keypad's Enter beside a key with Return, with the same modifiers;
+// no key for any other. Every key with Return is also taken on the keypad.
+inline QKeyCombination KeypadTwin(QKeyCombination key) {
+  return key.key() == Qt::Key_Return ? QKeyCombination(key.keyboardModifiers(), Qt::Key_Enter) : kNoKey;
+}
 
 // A rectangle of the board's geometry as Qt's.
 inline QRect ToQRect(BoardRect r) { return QRect(r.left, r.top, r.width, r.height); }

@@ -12,14 +12,12 @@
 #include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
 
-const char* ControlName(FrontControl c) { return RowOf(c).objectName; }
-
 FrontWindow::FrontWindow(Game& game) : game_(game) {
   setObjectName("frmScore");
   // A borderless dialog: shown with the main window as its transient
   // parent, every window manager keeps it above that window.
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-  setFixedSize(454, 401);
+  setFixedSize(kFrontScreenWidth, kFrontScreenHeight);
   ApplyWindowLook(this);
   scale_ = PictureScaleFor(devicePixelRatioF());
 
@@ -32,8 +30,7 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
   for (const FrontRow& row : FrontScreenTable()) {
     QWidget* w = MakeControl(row);
     if (row.hidden) w->hide();
-    if (row.templateIndex >= 0) elements_[{row.id, row.templateIndex}] = static_cast<ClickLabel*>(w);
-    else controls_[row.id] = w;
+    controls_.Add(row, w);
     if (w->focusPolicy() == Qt::NoFocus) continue;
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
@@ -44,9 +41,9 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
       {FrontControl::cmdExit, ExitClick}, {FrontControl::cmdAbout, AboutClick},
   };
   for (const auto& [id, handler] : clicks)
-    connect(static_cast<QPushButton*>(controls_[id]), &QPushButton::clicked, this,
+    connect(static_cast<QPushButton*>(Control(id, 0)), &QPushButton::clicked, this,
             [this, handler = handler] { handler(game_); });
-  connect(static_cast<QPushButton*>(controls_[FrontControl::cmdPractice]), &QPushButton::clicked, this, [this] {
+  connect(static_cast<QPushButton*>(Control(FrontControl::cmdPractice, 0)), &QPushButton::clicked, this, [this] {
     const bool again = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
     // The window goes with the click; what follows must not reach it.
     const auto started = onPracticeStarted;
@@ -77,23 +74,6 @@ QWidget* FrontWindow::MakeControl(const FrontRow& row) {
   return name_;
 }
 
-QWidget* FrontWindow::Control(FrontControl c, int index) const {
-  if (auto it = elements_.find({c, index}); it != elements_.end()) return it->second;
-  if (auto it = controls_.find(c); it != controls_.end() && index == 0) return it->second;
-  return nullptr;
-}
-
-void FrontWindow::CreateElement(FrontControl array, int index) {
-  if (RowOf(array).templateIndex < 0 || index == 0) return;
-  auto it = elements_.find({array, 0});
-  if (it == elements_.end()) return;
-  if (auto old = elements_.find({array, index}); old != elements_.end()) old->second->deleteLater();
-  ClickLabel* e = it->second->CloneHidden(this);
-  e->setObjectName(QString("%1_%2").arg(ControlName(array)).arg(index));
-  NameElement(e, array, index);
-  elements_[{array, index}] = e;
-}
-
 void FrontWindow::SetBackdrop(Backdrop b) {
   SpriteStore& store = SpriteStore::Instance();
   backdrop_->setPixmap(b == Backdrop::TitlePicture ? store.TitlePicture(scale_) : store.TablePicture(scale_));
@@ -102,8 +82,8 @@ void FrontWindow::SetBackdrop(Backdrop b) {
 }
 
 void FrontWindow::NameByView() {
-  const auto banner = controls_.find(FrontControl::imgGameOver);
-  const bool gameOver = banner != controls_.end() && banner->second && !banner->second->isHidden();
+  const QWidget* banner = Control(FrontControl::imgGameOver, 0);
+  const bool gameOver = banner && !banner->isHidden();
   const QString name = FrontScreenName(gameOver, backdropShown_);
   if (accessibleName() != name) setAccessibleName(name);
 }

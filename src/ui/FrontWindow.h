@@ -4,17 +4,20 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
-#include <map>
 
 #include "core/Game.h"
+#include "ui/ControlRegistry.h"
 #include "ui/Controls.h"
 
 class FrontWindow : public QWidget {
  public:
   explicit FrontWindow(Game& game);
 
-  QWidget* Control(FrontControl c, int index) const;
-  void CreateElement(FrontControl array, int index);
+  // A single control or an array element; null when it does not exist.
+  QWidget* Control(FrontControl c, int index) const { return controls_.Control(c, index); }
+  // An element of a control array (a row of the score table); see
+  // ControlRegistry.
+  void CreateElement(FrontControl array, int index) { controls_.CreateElement(array, index, this); }
   void SetBackdrop(Backdrop b);
   // Names the window by what it shows; see FrontScreenName.
   void NameByView();
@@ -39,9 +42,6 @@ class FrontWindow : public QWidget {
   ClickLabel* backdrop_ = nullptr;
   Backdrop backdropShown_ = Backdrop::TitlePicture;
   QLineEdit* name_ = nullptr;
-  std::map<FrontControl, QWidget*> controls_;
-  std::map<std::pair<FrontControl, int>, ClickLabel*> elements_;
+  ControlRegistry<FrontControl> controls_;
   bool quietClose_ = false;
 };
-
-const char* ControlName(FrontControl c);

@@ -37,12 +37,6 @@ QAbstractButton* FocusedButton(QWidget& window) {
   return button && button->window() == &window && button->hasFocus() ? button : nullptr;
 }
 
-// The keypad's Enter beside a key with Return, with the same modifiers;
-// no key for any other.
-QKeyCombination KeypadTwin(QKeyCombination key) {
-  return key.key() == Qt::Key_Return ? QKeyCombination(key.keyboardModifiers(), Qt::Key_Enter) : kNoKey;
-}
-
 // Each row's key presses its control; Enter also on the keypad. Plain
 // Enter presses the button that has the focus, as in any dialog, and its
 // row's control where no button has it (the name box). The quit key is the
@@ -69,7 +63,6 @@ void AddKeys(Window& window, std::span<const ControlRow<Id>> table, Game& game) 
 // The junction cursor is the keys' own: it shows and moves only over a game
 // the player can act on, as the verbs act only there.
 void ActOnBoard(MainWindow& w, Game& g, BoardAction action, int value) {
-  if (action == BoardAction::LayPiece && w.takesEnter && w.takesEnter()) return;
   JunctionCursor& cursor = w.Cursor();
   const bool onBoard = GameOnBoard(g.state);
   switch (action) {
@@ -85,7 +78,8 @@ void ActOnBoard(MainWindow& w, Game& g, BoardAction action, int value) {
       break;
     case BoardAction::LayPiece:
       // Into the junction last pointed at: the cursor's, once a key moved
-      // it, where the preview shows.
+      // it, where the preview shows. A practice note that shows takes the
+      // key before it comes here (PracticeHints).
       LayChosenPiece(g);
       break;
     case BoardAction::ChoosePiece: {

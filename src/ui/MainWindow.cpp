@@ -12,15 +12,10 @@
 #include "towns/Towns.h"
 #include "track/Building.h"
 #include "track/JunctionText.h"
-#include "track/Switches.h"
-#include "ui/AccessibleNames.h"
 #include "ui/AwayWatch.h"
+#include "ui/BoardPointer.h"
 #include "ui/PictureScale.h"
 #include "ui/SpriteStore.h"
-
-int TemplateIndex(MainControl array) { return std::max(RowOf(array).templateIndex, 0); }
-
-const char* ControlName(MainControl c) { return RowOf(c).objectName; }
 
 MainWindow::MainWindow(Game& game) : game_(game) {
   setObjectName("frmMain");
@@ -28,7 +23,6 @@ MainWindow::MainWindow(Game& game) : game_(game) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(kMainWindowWidth, kMainWindowHeight);
   ApplyWindowLook(this);
-  setMouseTracking(true);
   // Before anything is drawn: the surfaces and pictures are made at it.
   scale_ = PictureScaleFor(devicePixelRatioF());
   Build();
@@ -77,8 +71,7 @@ void MainWindow::Build() {
     w->setObjectName(row.objectName);
     w->setGeometry(row.place);
     if (row.hidden) w->hide();
-    if (row.templateIndex >= 0) elements_[{row.id, row.templateIndex}] = static_cast<ClickLabel*>(w);
-    else controls_[row.id] = w;
+    controls_.Add(row, w);
     // The quick buttons wait for a game (which enables them) and never take
     // the focus from the board.
     if (auto* b = qobject_cast<QPushButton*>(w)) {
@@ -87,60 +80,19 @@ void MainWindow::Build() {
       b->setStyleSheet("QPushButton { padding: 0px; }");
     }
   }
-  // The board surface starts in the label background; the new game fills it.
-  board_->setMouseTracking(true);
-  board_->onRelease = [this](QPoint p) { BoardClick(game_, p.x(), p.y()); };
-  board_->onMove = [this](QPoint p) {
-    cursor_->Hide();
-    BoardPointerMoved(game_, p.x(), p.y());
-  };
-  // The board holds the keyboard focus: its keys move the junction cursor,
+  // The board surface starts in the label background (the new game fills
+  // it) and holds the keyboard focus: its keys move the junction cursor,
   // and screen readers follow the cursor through the board's name.
   board_->setFocusPolicy(Qt::StrongFocus);
   board_->setFocus();
   cursor_ = std::make_unique<JunctionCursor>(board_);
+  // The mouse, a child of the window that goes with it.
+  new BoardPointer(*this, controls_, *cursor_, game_);
 
-  // Trains and crash sites let every click through to the board beneath.
-  // They stay enabled: Qt paints a disabled label's picture greyed out.
-  for (MainControl array : {MainControl::imgTrain, MainControl::imgCrash})
-    Control(array, TemplateIndex(array))->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-  // The preview covers its junction exactly, so the pointer over it is over
-  // that junction: tracking goes on through it, and a click builds into the
-  // junction under the pointer even if the pointer came back to it from a
-  // junction that could not take the piece.
-  hilite_->setMouseTracking(true);
   // A piece not yet bought is shown lighter than laid track, so the two are
   // told apart at a glance; the rules copy the junction's look onto it as
   // onto the board.
   hilite_->veil = QColor(255, 255, 255, colours::kPreviewVeilAlpha);
-  hilite_->onMove = [this](QPoint p) {
-    cursor_->Hide();
-    const QPoint onBoard = hilite_->pos() + p;
-    BoardPointerMoved(game_, onBoard.x(), onBoard.y());
-  };
-  hilite_->onRelease = [this](QPoint p) {
-    const QPoint onBoard = hilite_->pos() + p;
-    // A button pressed on the preview and released off it was released
-    // over the board.
-    if (!hilite_->rect().contains(p)) {
-      BoardClick(game_, onBoard.x(), onBoard.y());
-      return;
-    }
-    BoardPointerMoved(game_, onBoard.x(), onBoard.y());
-    PreviewClick(game_);
-  };
-  // A button pressed on the palette and released off it names the piece
-  // nearest to where it was released.
-  palette_->onRelease = [this](QPoint p) { PaletteClick(game_, p.x(), p.y()); };
-  SetToolTipSource(palette_, [](QPoint p) { return PaletteToolTip(PaletteZonePiece(p.x(), p.y())); });
-  for (MainControl quick : {MainControl::cmdCheatAddTown, MainControl::cmdCheatTimeFaster,
-                            MainControl::cmdCheatTimeSlower}) {
-    QWidget* button = Control(quick, 0);
-    SetToolTipSource(button, [this, button, quick](QPoint) {
-      return QuickButtonToolTip(RowOf(quick), button->isEnabled(), game_.state.Money);
-    });
-  }
   ConnectClicks();
 }
 
@@ -170,37 +122,12 @@ void MainWindow::UpdateBoardName() {
   if (board_->accessibleName() != name) board_->setAccessibleName(name);
 }
 
-QWidget* MainWindow::Control(MainControl c, int index) const {
-  if (auto it = elements_.find({c, index}); it != elements_.end()) return it->second;
-  if (auto it = controls_.find(c); it != controls_.end() && index == 0) return it->second;
-  return nullptr;
-}
-
-ClickLabel* MainWindow::Label(MainControl c, int index) const {
-  return dynamic_cast<ClickLabel*>(Control(c, index));
-}
-
 void MainWindow::CreateElement(MainControl array, int index) {
-  const int t = TemplateIndex(array);
-  auto it = elements_.find({array, t});
-  if (it == elements_.end() || index == t) return;
-  DestroyElement(array, index);
-  ClickLabel* e = it->second->CloneHidden(board_);
-  e->setObjectName(QString("%1_%2").arg(ControlName(array)).arg(index));
+  ClickLabel* e = controls_.CreateElement(array, index, board_);
+  if (!e) return;
   if (array == MainControl::lblTown) e->onClick = [this, index] { TownNameClick(game_, index); };
-  NameElement(e, array, index);
-  elements_[{array, index}] = e;
   hilite_->raise();  // the preview lies above every picture and label of the board
   cursor_->ring()->raise();  // and the cursor above the preview
-}
-
-void MainWindow::DestroyElement(MainControl array, int index) {
-  if (index == TemplateIndex(array)) return;
-  auto it = elements_.find({array, index});
-  if (it == elements_.end()) return;
-  it->second->hide();
-  it->second->deleteLater();
-  elements_.erase(it);
 }
 
 void MainWindow::CloseQuietly() {
@@ -223,14 +150,4 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     for (QWindow* w : QGuiApplication::topLevelWindows())
       if (w->transientParent() == own) w->setTransientParent(nullptr);
   e->accept();
-}
-
-void MainWindow::mouseMoveEvent(QMouseEvent* e) {
-  WindowPointerMoved(game_);
-  QWidget::mouseMoveEvent(e);
-}
-
-void MainWindow::moveEvent(QMoveEvent* e) {
-  QWidget::moveEvent(e);
-  if (onPlaced) onPlaced();
 }

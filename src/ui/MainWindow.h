@@ -1,17 +1,18 @@
 #pragma once
-// frmMain: the board with its pictures and labels, the status strip, and
-// the three clocks. Mouse events and clock ticks go to the rules.
-#include <QPushButton>
-#include <QTimer>
+// frmMain: the board with its pictures and labels, and the status strip.
+// The window builds them from its table and shows them; its rooms do the
+// rest: its controls by id (ControlRegistry), the mouse (BoardPointer),
+// the clocks (GameClocks), the watch for the player going away (AwayWatch)
+// and the keyboard's junction cursor (JunctionCursor).
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "core/Game.h"
+#include "ui/ControlRegistry.h"
 #include "ui/Controls.h"
-#include "ui/JunctionCursor.h"
 #include "ui/GameClocks.h"
+#include "ui/JunctionCursor.h"
 
 class AwayWatch;
 class SpriteStore;
@@ -30,10 +31,13 @@ class MainWindow : public QWidget {
   ImageSurface* paletteSurface() const { return palette_; }
 
   // A single control or an array element; null when it does not exist.
-  QWidget* Control(MainControl c, int index) const;
-  ClickLabel* Label(MainControl c, int index) const;
+  QWidget* Control(MainControl c, int index) const { return controls_.Control(c, index); }
+  ClickLabel* Label(MainControl c, int index) const { return controls_.Label(c, index); }
+  // An element of a control array on the board (see ControlRegistry): a
+  // town's name takes its clicks, and the preview and the keyboard cursor
+  // stay above it.
   void CreateElement(MainControl array, int index);
-  void DestroyElement(MainControl array, int index);
+  void DestroyElement(MainControl array, int index) { controls_.DestroyElement(array, index); }
 
   // The three clocks of the game on this window.
   GameClocks& Clocks() { return *clocks_; }
@@ -47,14 +51,9 @@ class MainWindow : public QWidget {
   // Whether the player's close is under way (the game is ending while the
   // window goes).
   bool IsClosing() const { return quietClose_; }
-  // Called whenever the window has been placed or moved on the desktop.
-  std::function<void()> onPlaced;
 
   // The keyboard's junction cursor on the board.
   JunctionCursor& Cursor() { return *cursor_; }
-  // Enter goes here first, while it returns true (a practice note that
-  // Enter closes); the board's Enter lays a piece otherwise.
-  std::function<bool()> takesEnter;
   // The board tells screen readers where the cursor is and what that
   // junction holds; called when either may have changed.
   void UpdateBoardName();
@@ -64,8 +63,6 @@ class MainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void moveEvent(QMoveEvent* e) override;
 
  private:
   // The control of a table row, in its parent; the surfaces are kept.
@@ -82,14 +79,9 @@ class MainWindow : public QWidget {
   ImageSurface* hilite_ = nullptr;
   ImageSurface* palette_ = nullptr;
   std::unique_ptr<JunctionCursor> cursor_;
-  std::map<MainControl, QWidget*> controls_;
-  std::map<std::pair<MainControl, int>, ClickLabel*> elements_;
+  ControlRegistry<MainControl> controls_;
   GameClocks* clocks_ = nullptr;
   AwayWatch* away_ = nullptr;
   bool quietClose_ = false;
   bool closed_ = false;
 };
-
-// Template element index of each control array.
-int TemplateIndex(MainControl array);
-const char* ControlName(MainControl c);

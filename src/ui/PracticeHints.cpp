@@ -1,5 +1,6 @@
 #include "ui/PracticeHints.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,7 +24,6 @@ constexpr int kPointerLength = 12;
 constexpr int kPointerHalfBase = 8;
 constexpr int kMargin = 4;  // kept free at the board's edges
 constexpr QRect kBoardArea(0, 0, kBoardWidth, kBoardHeight);
-constexpr int kFollowMs = 100;
 // Paper and ink: dark text on the rails' pale colour, which stands out from
 // the board and the labels alike.
 constexpr Rgb kPaper = colours::kLabelText;
@@ -41,6 +41,14 @@ QFont NoteFont(bool bold = false) {
 
 // Enter, the board's key that lays a piece, closes the note first.
 QString Footer() { return FillIn("Click this note or press {lay key}."); }
+
+// Whether `e` is that key, on the main keys or the keypad; the window's
+// shortcuts pass over the keypad's modifier as well.
+bool IsLayKey(const QKeyEvent& e) {
+  const QKeyCombination lay = BoardKeyFor(BoardAction::LayPiece, 0);
+  const QKeyCombination pressed(e.modifiers() & ~Qt::KeypadModifier, Qt::Key(e.key()));
+  return pressed == lay || pressed == KeypadTwin(lay);
+}
 }  // namespace
 
 // A note with a pointer; it takes the clicks on its own shape only.
@@ -165,25 +173,54 @@ class HintNote : public QWidget {
 PracticeHints::PracticeHints(MainWindow& window, Game& game, HintsRead& settings)
     : QObject(&window), window_(window), game_(game), settings_(settings) {
   read_ = std::clamp(settings_.PracticeHintsRead(), 0, kCount);
-  // Enter closes the note shown before it does anything on the board.
-  window_.takesEnter = [self = QPointer<PracticeHints>(this)] {
-    if (!self || !self->note_) return false;
-    self->Dismiss();
-    return true;
-  };
-  connect(&follow_, &QTimer::timeout, this, [this] { Follow(); });
-  // The first note shows as soon as the window stands on the screen.
+  // The board's keys (a key goes to the focus widget, the board, and on to
+  // its window) and its painting; the window's activation and its hiding.
+  window_.installEventFilter(this);
+  window_.board()->installEventFilter(this);
+  // The window standing on the screen. A practice game starts on a window
+  // that its new game has shown, so it has its handle.
   if (QWindow* shown = window_.windowHandle()) shown->installEventFilter(this);
-  if (read_ < kCount) {
-    follow_.start(kFollowMs);
-    Follow();
-  }
+  Follow();
 }
 
 bool PracticeHints::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::Expose && !note_ && read_ < kCount)
-    QTimer::singleShot(0, this, [this] { Follow(); });
+  switch (e->type()) {
+    case QEvent::ShortcutOverride:
+      // Asked of the focus widget and its window before any shortcut of the
+      // window acts: Enter, the board's key that lays a piece, closes the
+      // note shown instead. Without a note it lays the piece as ever.
+      if (note_ && IsLayKey(*static_cast<QKeyEvent*>(e))) {
+        Dismiss();
+        e->accept();
+        return true;
+      }
+      break;
+    case QEvent::Expose:
+      if (watched == window_.windowHandle()) FollowSoon();
+      break;
+    case QEvent::Paint:
+      if (watched == window_.board()) FollowSoon();
+      break;
+    case QEvent::ActivationChange:
+    case QEvent::Hide:
+      if (watched == &window_) FollowSoon();
+      break;
+    default: break;
+  }
   return QObject::eventFilter(watched, e);
+}
+
+void PracticeHints::FollowSoon() {
+  // Once every hint is read there is nothing left to follow.
+  if (followDue_ || read_ >= kCount) return;
+  followDue_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        followDue_ = false;
+        Follow();
+      },
+      Qt::QueuedConnection);
 }
 
 QString PracticeHints::Text(int hint) {
@@ -236,7 +273,6 @@ void PracticeHints::Follow() {
   if (game_.state.GameEnded || window_.IsClosed()) {
     if (note_) note_->deleteLater();
     note_ = nullptr;
-    follow_.stop();
     return;
   }
   const int due = read_ + 1;
@@ -282,6 +318,5 @@ void PracticeHints::Dismiss() {
   read_ = std::max(read_, showing_);
   showing_ = 0;
   settings_.SetPracticeHintsRead(read_);
-  if (read_ >= kCount) follow_.stop();
-  else Follow();
+  Follow();
 }

@@ -8,10 +8,16 @@
 // A click on the note, or Enter, dismisses it; the rest of the window
 // takes clicks as ever. Each dismissal is remembered at once, so a player
 // reads no hint twice; the notes go when the game ends.
+//
+// The hints hear of what they wait for as it happens, and poll nothing:
+// the window standing on the screen (the first note shows then), the board
+// redrawn (a junction painted anew, where a switch may have appeared, or
+// the countdown or the keyboard cursor moved on it), and the window losing
+// the activation or going (the front screen over it, or its close, as the
+// game ends).
 #include <QObject>
 #include <QPointer>
 #include <QRect>
-#include <QTimer>
 
 #include "core/Game.h"
 
@@ -40,12 +46,19 @@ class PracticeHints : public QObject {
   static QString Text(int hint);
 
  protected:
+  // The events above, and Enter, which closes the note shown before it
+  // lays a piece.
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   // Shows the hint that is due where its target now is, moves the shown
   // note after its target, and takes the notes away once the game ends.
   void Follow();
+  // Follow() once the events in hand are handled, not inside the window's
+  // expose or the board's painting: a note shown or moved there would
+  // change what is being drawn while it is drawn. Many calls before then
+  // follow once.
+  void FollowSoon();
   void Show(int hint, QRect target);
   // The keyboard cursor's column, which the palette's note stays clear of.
   int CursorColumn() const;
@@ -60,5 +73,5 @@ class PracticeHints : public QObject {
   QRect shownTarget_;
   int shownCursorColumn_ = -1;
   QPointer<HintNote> note_;
-  QTimer follow_;
+  bool followDue_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "core/BoardGeometry.h"
+#include "ui/EventWatch.h"
 #include "ui/Keys.h"
 #include "ui/LogCategories.h"
 #include "ui/PictureFiles.h"
@@ -237,7 +238,8 @@ void QtScreen::BuildMainWindow() {
   m->setAttribute(Qt::WA_DeleteOnClose);
   AddMainWindowKeys(*m, game_);
   NameMainWindowControls(*m);
-  m->onPlaced = [this] { CentreFrontScreen(); };
+  // The front screen stays in the middle as the main window is placed or moved.
+  OnEvent(m, QEvent::Move, [this] { CentreFrontScreen(); });
   main_ = m;
 }
 

@@ -1,11 +1,15 @@
 // The practice game on real widgets: the first practice game's three hints
-// (their order, where they point, how they go, what the board still takes
-// beside them, what is remembered), and a first-time player's menu.
+// (their order, where they point and how they follow it, how they go, Enter
+// taken by a note before the board, what the board still takes beside
+// them, what is remembered), and a first-time player's menu.
 #include <QPushButton>
 
 #include "Pixels.h"
 #include "UiFixture.h"
 #include "core/BoardGeometry.h"
+#include "core/Money.h"
+#include "towns/Departures.h"
+#include "track/Building.h"
 #include "track/Junctions.h"
 #include "app/PlayerSettings.h"
 #include "ui/ControlTable.h"
@@ -21,6 +25,12 @@ class PracticeHintsTest : public UiFixture {
     ASSERT_TRUE(practice->isVisible());
     QTest::mouseClick(practice, Qt::LeftButton, modifiers);
     QApplication::processEvents();
+  }
+  // Ends the game by closing its main window, and goes back to the menu.
+  void EndAndGoBack() {
+    main()->close();
+    QApplication::processEvents();
+    QTest::mouseClick(FrontChild("cmdBack"), Qt::LeftButton);
   }
   PracticeHints* hints() { return app->practiceHints(); }
   int Showing() { return hints() ? hints()->Showing() : 0; }
@@ -118,9 +128,7 @@ TEST_F(PracticeHintsTest, ShowInOrderOnTheFirstPracticeGameOnly) {
   EXPECT_EQ(app->settings().PracticeHintsRead(), 3);
 
   // The next practice game, even after the program starts again: none.
-  main()->close();
-  QApplication::processEvents();
-  QTest::mouseClick(FrontChild("cmdBack"), Qt::LeftButton);
+  EndAndGoBack();
   ClickPractice();
   EXPECT_TRUE(state().Practice);
   EXPECT_EQ(Showing(), 0);
@@ -129,9 +137,7 @@ TEST_F(PracticeHintsTest, ShowInOrderOnTheFirstPracticeGameOnly) {
   EXPECT_EQ(Showing(), 0);
 
   // Shift with the click: from the first again.
-  main()->close();
-  QApplication::processEvents();
-  QTest::mouseClick(FrontChild("cmdBack"), Qt::LeftButton);
+  EndAndGoBack();
   ClickPractice(Qt::ShiftModifier);
   EXPECT_TRUE(WaitForHint(1));
 }
@@ -141,14 +147,82 @@ TEST_F(PracticeHintsTest, OnlyDuringAPracticeGame) {
   QTest::mouseClick(FrontChild("cmdPlay"), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(hints(), nullptr);
-  main()->close();
-  QApplication::processEvents();
-  QTest::mouseClick(FrontChild("cmdBack"), Qt::LeftButton);
+  EndAndGoBack();
   ClickPractice();
   ASSERT_TRUE(WaitForHint(1));
   main()->close();  // the game ends; its board stays to be looked at
   EXPECT_TRUE(QTest::qWaitFor([&] { return Showing() == 0; }, 5000));
   EXPECT_EQ(app->settings().PracticeHintsRead(), 0);
+}
+
+// Enter closes the note shown and lays nothing, on the main keys and on
+// the keypad alike; with no note it lays the chosen piece, as ever.
+TEST_F(PracticeHintsTest, EnterClosesTheNoteBeforeItLaysAPiece) {
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } enters[] = {{"Return", Qt::Key_Return, Qt::NoModifier}, {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+  for (const auto& enter : enters) {
+    SCOPED_TRACE(enter.name);
+    if (&enter != enters) EndAndGoBack();
+    ClickPractice(Qt::ShiftModifier);
+    ASSERT_TRUE(WaitForHint(1));
+    Activate(main());
+    // Piece 2, previewed at the keyboard cursor's junction.
+    QTest::keyClick(main()->board(), Qt::Key_2);
+    ASSERT_EQ(state().SelectedPiece, 2);
+    const Cell at = main()->Cursor().cell();
+    const auto laid = [&] { return state().Grid.Rails[at.column][at.row][2]; };
+
+    QTest::keyClick(main()->board(), enter.key, enter.modifiers);
+    EXPECT_EQ(Showing(), 2) << "the first note closed, the second shows";
+    QTest::keyClick(main()->board(), enter.key, enter.modifiers);
+    EXPECT_EQ(Showing(), 0);
+    EXPECT_EQ(app->settings().PracticeHintsRead(), 2);
+    EXPECT_FALSE(laid());
+    EXPECT_EQ(state().Money, 100);
+
+    // The third note waits for a switch: Enter lays the piece.
+    QTest::keyClick(main()->board(), enter.key, enter.modifiers);
+    EXPECT_TRUE(laid());
+    EXPECT_EQ(state().Money, 100 - kPieceCost);
+  }
+}
+
+// The first note stays beside the countdown when another town is drawn to
+// send the next train, as the departure clock draws it.
+TEST_F(PracticeHintsTest, FirstNoteFollowsTheCountdown) {
+  ClickPractice();
+  ASSERT_EQ(Showing(), 1);
+  int other = 0;
+  for (int k = 1; k <= kTownSlots && !other; ++k)
+    if (state().Towns[k].Open && k != state().DepartTown) other = k;
+  ASSERT_NE(other, 0);
+  const QRect before = InMain("lblDepart");
+  SetDeparture(game(), other, 5);
+  const QRect countdown = InMain("lblDepart");
+  ASSERT_NE(countdown.topLeft(), before.topLeft());
+  const auto beside = [&] {
+    const QRect note = NoteArea();
+    return (note.left() == countdown.right() + 1 || note.right() + 1 == countdown.left()) &&
+           std::abs(note.center().y() - countdown.center().y()) <= note.height() / 2;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(beside, 2000)) << "the note stayed where the countdown was";
+  EXPECT_EQ(Showing(), 1);
+}
+
+// A game that ends with its board left to be looked at (the money ran
+// out, the front screen stands over the board) takes its note away.
+TEST_F(PracticeHintsTest, NoteGoesWhenTheGameEndsOnTheBoard) {
+  ClickPractice();
+  ASSERT_EQ(Showing(), 1);
+  Activate(main());
+  AddMoney(game(), -(state().Money + 1));
+  ASSERT_TRUE(state().GameEnded);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Showing() == 0; }, 5000));
+  ASSERT_NE(main(), nullptr) << "the board stays";
+  EXPECT_TRUE(main()->isVisible());
 }
 
 // A note takes the clicks on its own shape only: beside it, and in the
