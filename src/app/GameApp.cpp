@@ -102,15 +102,20 @@ void GameApp::PracticeStarted(bool again) {
 }
 
 void GameApp::TellProgramFolderUnknown() {
-  std::string text = "Tollivar could not find its own folder, so it shows its built-in pictures and plays no sounds.";
+  std::string text;
   if (game_.PlayerFolder().empty()) {
     // Once is enough: a failed save does not tell it again.
     game_.toldCannotSave = true;
-    text += " It found no data folder either, so your scores and your name will not be kept after you quit.";
+    text = game_.Tr("ProgramFolder", "Tollivar could not find its own folder, so it shows its built-in pictures and "
+                                     "plays no sounds. It found no data folder either, so your scores and your name "
+                                     "will not be kept after you quit. You can still play as usual.");
   } else {
-    text += " Your scores and your name are kept in " + game_.PlayerPath("dat") + ".";
+    text = Fill(game_.Tr("ProgramFolder", "Tollivar could not find its own folder, so it shows its built-in "
+                                          "pictures and plays no sounds. Your scores and your name are kept in %1. "
+                                          "You can still play as usual."),
+                game_.PlayerPath("dat"));
   }
-  screen_->Notice(text + " You can still play as usual.");
+  screen_->Notice(text);
 }
 
 void GameApp::SpeakLanguage(const QString& language) { game_.guidePage = GuidePage(game_.programFolder, language); }

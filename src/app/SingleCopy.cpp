@@ -388,14 +388,22 @@ void SingleCopy::LetGo() {
 }
 
 void SingleCopy::TellHolderDoesNotAnswer() const {
-  QString text = holder_ > 0 ? QString("Tollivar is already running with the same scores (process %1), but it does "
-                                       "not answer.")
-                                   .arg(holder_)
-                             : QString("Another copy of Tollivar holds the same scores, but it does not answer.");
-  text += " It may be stopped or busy, or run by another user.\n\nThis copy does not start, so that the two cannot "
-          "save over each other's scores. Once that copy answers again, or has ended, start Tollivar again.\n\n"
-          "The scores are kept in " +
-          Named(folder_ + "/dat") + ".";
+  const QString text =
+      holder_ > 0
+          ? QCoreApplication::translate(
+                "SingleCopy",
+                "Tollivar is already running with the same scores (process %1), but it does not answer. It may be "
+                "stopped or busy, or run by another user.\n\nThis copy does not start, so that the two cannot save "
+                "over each other's scores. Once that copy answers again, or has ended, start Tollivar again.\n\nThe "
+                "scores are kept in %2.")
+                .arg(QString::number(holder_), Named(folder_ + "/dat"))
+          : QCoreApplication::translate(
+                "SingleCopy",
+                "Another copy of Tollivar holds the same scores, but it does not answer. It may be stopped or busy, "
+                "or run by another user.\n\nThis copy does not start, so that the two cannot save over each other's "
+                "scores. Once that copy answers again, or has ended, start Tollivar again.\n\nThe scores are kept "
+                "in %1.")
+                .arg(Named(folder_ + "/dat"));
   QMessageBox box(QMessageBox::Warning, "Tollivar", text, QMessageBox::Ok);
   // The folder's name is text, never markup.
   box.setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 #include "ui/AccessibleNames.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 
@@ -12,7 +13,7 @@ namespace {
 template <typename Id>
 void Apply(QWidget* w, const ControlRow<Id>& row) {
   if (!w) return;
-  if (row.accessibleName) w->setAccessibleName(QString::fromUtf8(row.accessibleName));
+  if (row.accessibleName) w->setAccessibleName(RowText(row.accessibleName));
   if (row.description) w->setAccessibleDescription(DescriptionOf(row));
   if (row.tooltip) w->setToolTip(ToolTipOf(row));
 }
@@ -33,10 +34,12 @@ void NameElement(QWidget* element, FrontControl array, int index) {
   if (!element || !row.description) return;
   Apply(element, row);
   element->setAccessibleDescription(
-      QString("%1, row %2 of the best scores").arg(DescriptionOf(row)).arg(index));
+      QCoreApplication::translate("Controls", "%1, row %2 of the best scores").arg(DescriptionOf(row)).arg(index));
 }
 
 QString FrontScreenName(bool gameOver, Backdrop backdrop) {
-  const char* view = gameOver ? "game over" : backdrop == Backdrop::TablePicture ? "best scores" : "menu";
-  return QString::fromUtf8("Tollivar \u2014 %1").arg(QString::fromUtf8(view));
+  const char* view = gameOver                                ? QT_TRANSLATE_NOOP("Windows", "game over")
+                     : backdrop == Backdrop::TablePicture ? QT_TRANSLATE_NOOP("Windows", "best scores")
+                                                          : QT_TRANSLATE_NOOP("Windows", "menu");
+  return QString::fromUtf8("Tollivar \u2014 %1").arg(QCoreApplication::translate("Windows", view));
 }

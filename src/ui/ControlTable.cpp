@@ -1,5 +1,6 @@
 #include "ui/ControlTable.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <array>
 
@@ -18,66 +19,66 @@ constexpr Qt::Alignment kCentre = Qt::AlignHCenter;
 
 constexpr MainRow kMainWindow[] = {
     {.id = MainControl::picGround, .objectName = "picGround", .place = {0, 0, kBoardWidth, kBoardHeight},
-     .kind = Surface, .accessibleName = "Board",
-     .description = "The junctions between the towns. Click a junction to lay the chosen rail piece there, "
+     .kind = Surface, .accessibleName = QT_TRANSLATE_NOOP("Controls", "Board"),
+     .description = QT_TRANSLATE_NOOP("Controls", "The junctions between the towns. Click a junction to lay the chosen rail piece there, "
                     "or a switch square to flip its switch. The arrow keys move the junction cursor, {lay key} "
                     "lays the chosen piece there and {flip modifier} with an arrow key flips the switch on that "
-                    "side."},
+                    "side.")},
     {.id = MainControl::imgTrain, .objectName = "imgTrain", .place = {8, 8, kTrainPictureSize, kTrainPictureSize},
      .kind = Image,
-     .accessibleName = "Train", .description = "A train on the board", .templateIndex = 100, .hidden = true,
+     .accessibleName = QT_TRANSLATE_NOOP("Controls", "Train"), .description = QT_TRANSLATE_NOOP("Controls", "A train on the board"), .templateIndex = 100, .hidden = true,
      .layer = Layer::Board},
     {.id = MainControl::imgCrash, .objectName = "imgCrash", .place = {8, 32, 17, 17}, .kind = Image,
-     .accessibleName = "Crash site", .description = "Wreckage that destroys every train running onto it",
+     .accessibleName = QT_TRANSLATE_NOOP("Controls", "Crash site"), .description = QT_TRANSLATE_NOOP("Controls", "Wreckage that destroys every train running onto it"),
      .templateIndex = 0, .hidden = true, .layer = Layer::Board},
     {.id = MainControl::lblDepart, .objectName = "lblDepart", .place = {200, 472, 90, 17}, .kind = Label,
      .text = "--", .align = kCentre,
-     .tooltip = "Countdown to the next departure. Click to hold the train back for {hold-back cost} money.", .key = Qt::Key_D,
+     .tooltip = QT_TRANSLATE_NOOP("Controls", "Countdown to the next departure. Click to hold the train back for {hold-back cost} money."), .key = Qt::Key_D,
      .layer = Layer::Board},
     {.id = MainControl::lblTown, .objectName = "lblTown", .place = {200, 456, 90, 17}, .kind = Label,
-     .text = "Town", .align = kCentre, .tooltip = "A town. Click to make it the next departure; that costs nothing.",
+     .text = QT_TRANSLATE_NOOP("Controls", "Town"), .align = kCentre, .tooltip = QT_TRANSLATE_NOOP("Controls", "A town. Click to make it the next departure; that costs nothing."),
      .templateIndex = 100, .hidden = true, .layer = Layer::Board},
     {.id = MainControl::picHilite, .objectName = "picHilite", .place = {48, 24, kJunctionSize, kJunctionSize},
      .kind = Surface,
-     .accessibleName = "Preview", .description = "Where the chosen piece would be laid. Click to lay it for {piece cost} money.",
+     .accessibleName = QT_TRANSLATE_NOOP("Controls", "Preview"), .description = QT_TRANSLATE_NOOP("Controls", "Where the chosen piece would be laid. Click to lay it for {piece cost} money."),
      .hidden = true, .layer = Layer::Board},
     // The status strip.
     {.id = MainControl::lblPlaceHigher, .objectName = "lblPlaceHigher", .place = {8, 552, 17, 15}, .kind = Label,
-     .text = "--", .align = kCentre, .description = "The place to beat"},
+     .text = "--", .align = kCentre, .description = QT_TRANSLATE_NOOP("Controls", "The place to beat")},
     {.id = MainControl::lblNameHigher, .objectName = "lblNameHigher", .place = {26, 552, 73, 15}, .kind = Label,
-     .align = kCentre, .description = "The player to beat"},
+     .align = kCentre, .description = QT_TRANSLATE_NOOP("Controls", "The player to beat")},
     {.id = MainControl::lblScoreHigher, .objectName = "lblScoreHigher", .place = {100, 552, 41, 15}, .kind = Label,
-     .align = kCentre, .description = "The score to beat"},
+     .align = kCentre, .description = QT_TRANSLATE_NOOP("Controls", "The score to beat")},
     {.id = MainControl::lblPlace, .objectName = "lblPlace", .place = {8, 568, 17, 15}, .kind = Label,
-     .align = kCentre, .description = "Your place in the best scores"},
+     .align = kCentre, .description = QT_TRANSLATE_NOOP("Controls", "Your place in the best scores")},
     {.id = MainControl::lblName, .objectName = "lblName", .place = {26, 568, 73, 15}, .kind = Label,
-     .align = kCentre, .description = "Your name"},
+     .align = kCentre, .description = QT_TRANSLATE_NOOP("Controls", "Your name")},
     {.id = MainControl::lblScore, .objectName = "lblScore", .place = {100, 568, 41, 15}, .kind = Label,
-     .align = kCentre, .description = "Your score"},
+     .align = kCentre, .description = QT_TRANSLATE_NOOP("Controls", "Your score")},
     {.id = MainControl::lblMoney, .objectName = "lblMoney", .place = {144, 568, 49, 15}, .kind = Label,
-     .align = kCentre, .description = "Your money"},
+     .align = kCentre, .description = QT_TRANSLATE_NOOP("Controls", "Your money")},
     {.id = MainControl::picAddRails, .objectName = "picAddRails", .place = {333, 552, kPaletteSize, kPaletteSize}, .kind = Surface,
-     .accessibleName = "Rail pieces", .tooltip = "Click a piece to choose it for laying."},
+     .accessibleName = QT_TRANSLATE_NOOP("Controls", "Rail pieces"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Click a piece to choose it for laying.")},
     {.id = MainControl::imgAuthor, .objectName = "imgAuthor", .place = {416, 554, 124, 27}, .kind = Image,
-     .accessibleName = "Credits", .description = "Who made Tollivar"},
+     .accessibleName = QT_TRANSLATE_NOOP("Controls", "Credits"), .description = QT_TRANSLATE_NOOP("Controls", "Who made Tollivar")},
     {.id = MainControl::imgVersion, .objectName = "imgVersion", .place = {446, 581, 94, 12}, .kind = Image,
-     .accessibleName = "Version", .description = "The version of Tollivar"},
+     .accessibleName = QT_TRANSLATE_NOOP("Controls", "Version"), .description = QT_TRANSLATE_NOOP("Controls", "The version of Tollivar")},
     {.id = MainControl::imgPause, .objectName = "imgPause", .place = {544, 552, 32, 42}, .kind = Image,
-     .accessibleName = "Pause", .tooltip = "Pause or resume the game", .key = Qt::Key_P,
+     .accessibleName = QT_TRANSLATE_NOOP("Controls", "Pause"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Pause or resume the game"), .key = Qt::Key_P,
      .otherKey = Qt::Key_Space},
     {.id = MainControl::imgSound, .objectName = "imgSound", .place = {576, 552, 32, 42}, .kind = Image,
-     .accessibleName = "Sound", .tooltip = "Sound effects on or off", .key = Qt::Key_M},
+     .accessibleName = QT_TRANSLATE_NOOP("Controls", "Sound"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Sound effects on or off"), .key = Qt::Key_M},
     {.id = MainControl::lblYear, .objectName = "lblYear", .place = {616, 552, 65, 15}, .kind = Label,
-     .align = Qt::AlignRight, .description = "The month and year of the game"},
+     .align = Qt::AlignRight, .description = QT_TRANSLATE_NOOP("Controls", "The month and year of the game")},
     // The quick buttons.
     {.id = MainControl::cmdCheatAddTown, .objectName = "cmdCheatAddTown", .place = {616, 570, 65, 15},
-     .kind = Button, .text = "Add Town", .accessibleName = "Add Town", .tooltip = "Opens a new town, for {quick button price} money",
+     .kind = Button, .text = QT_TRANSLATE_NOOP("Controls", "Add Town"), .accessibleName = QT_TRANSLATE_NOOP("Controls", "Add Town"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Opens a new town, for {quick button price} money"),
      .key = Qt::Key_A},
     {.id = MainControl::cmdCheatTimeFaster, .objectName = "cmdCheatTimeFaster", .place = {688, 552, 25, 15},
-     .kind = Button, .text = "+", .accessibleName = "Faster", .tooltip = "Trains run twice as fast, for {quick button price} money",
+     .kind = Button, .text = "+", .accessibleName = QT_TRANSLATE_NOOP("Controls", "Faster"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Trains run twice as fast, for {quick button price} money"),
      .key = Qt::Key_Plus},
     {.id = MainControl::cmdCheatTimeSlower, .objectName = "cmdCheatTimeSlower", .place = {688, 570, 25, 15},
-     .kind = Button, .text = "-", .accessibleName = "Slower", .tooltip = "Trains run half as fast, for {quick button price} money",
+     .kind = Button, .text = "-", .accessibleName = QT_TRANSLATE_NOOP("Controls", "Slower"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Trains run half as fast, for {quick button price} money"),
      .key = Qt::Key_Minus},
 };
 
@@ -92,44 +93,44 @@ constexpr FrontRow ScoreColumnRow(int i, const char* objectName, const char* des
 constexpr FrontRow kFrontScreen[] = {
     // In focus order.
     {.id = FrontControl::txtName, .objectName = "txtName", .place = {32, 296, 81, 19}, .kind = NameBox,
-     .accessibleName = "Your name", .tooltip = "The name your scores are kept under", .hidden = true},
+     .accessibleName = QT_TRANSLATE_NOOP("Controls", "Your name"), .tooltip = QT_TRANSLATE_NOOP("Controls", "The name your scores are kept under"), .hidden = true},
     {.id = FrontControl::cmdPlay, .objectName = "cmdPlay", .place = {32, 320, 81, 21}, .kind = Button,
-     .text = "Play", .accessibleName = "Play", .tooltip = "Start playing", .key = Qt::Key_Return},
+     .text = QT_TRANSLATE_NOOP("Controls", "Play"), .accessibleName = QT_TRANSLATE_NOOP("Controls", "Play"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Start playing"), .key = Qt::Key_Return},
     // Below Play, in the menu's free space.
     {.id = FrontControl::cmdPractice, .objectName = "cmdPractice", .place = {32, 344, 81, 21}, .kind = Button,
-     .text = "Practice", .accessibleName = "Practice",
-     .tooltip = "A game that waits paused while you build, and keeps no score. Shift+click shows the first "
-                "hints again",
+     .text = QT_TRANSLATE_NOOP("Controls", "Practice"), .accessibleName = QT_TRANSLATE_NOOP("Controls", "Practice"),
+     .tooltip = QT_TRANSLATE_NOOP("Controls", "A game that waits paused while you build, and keeps no score. Shift+click shows the first "
+                "hints again"),
      .key = Qt::CTRL | Qt::Key_Return},
     {.id = FrontControl::cmdExit, .objectName = "cmdExit", .place = {336, 320, 81, 21}, .kind = Button,
-     .text = "Exit", .accessibleName = "Exit", .tooltip = "Quit Tollivar", .key = kQuitKey},
+     .text = QT_TRANSLATE_NOOP("Controls", "Exit"), .accessibleName = QT_TRANSLATE_NOOP("Controls", "Exit"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Quit Tollivar"), .key = kQuitKey},
     {.id = FrontControl::cmdScore, .objectName = "cmdScore", .place = {336, 296, 81, 21}, .kind = Button,
-     .text = "Score", .accessibleName = "Score", .tooltip = "Show the best scores", .hidden = true},
+     .text = QT_TRANSLATE_NOOP("Controls", "Score"), .accessibleName = QT_TRANSLATE_NOOP("Controls", "Score"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Show the best scores"), .hidden = true},
     {.id = FrontControl::cmdBack, .objectName = "cmdBack", .place = {184, 320, 81, 21}, .kind = Button,
-     .text = "Back", .accessibleName = "Back", .tooltip = "Back to the menu", .hidden = true},
+     .text = QT_TRANSLATE_NOOP("Controls", "Back"), .accessibleName = QT_TRANSLATE_NOOP("Controls", "Back"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Back to the menu"), .hidden = true},
     {.id = FrontControl::cmdAbout, .objectName = "cmdAbout", .place = {336, 80, 81, 21}, .kind = Button,
-     .text = "About", .accessibleName = "About", .tooltip = "Open the guide", .key = Qt::Key_F1},
+     .text = QT_TRANSLATE_NOOP("Controls", "About"), .accessibleName = QT_TRANSLATE_NOOP("Controls", "About"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Open the guide"), .key = Qt::Key_F1},
     // Taking no focus.
     {.id = FrontControl::imgGameOver, .objectName = "imgGameOver", .place = {104, 267, 249, 50}, .kind = Image,
-     .accessibleName = "Game over", .description = "The game has ended; your score is in the table",
+     .accessibleName = QT_TRANSLATE_NOOP("Controls", "Game over"), .description = QT_TRANSLATE_NOOP("Controls", "The game has ended; your score is in the table"),
      .hidden = true},
     {.id = FrontControl::lblNameEnter, .objectName = "lblNameEnter", .place = {32, 280, 81, 17}, .kind = Label,
-     .text = "Enter your name:", .align = kCentre, .description = "Asks for your name", .hidden = true},
+     .text = QT_TRANSLATE_NOOP("Controls", "Enter your name:"), .align = kCentre, .description = QT_TRANSLATE_NOOP("Controls", "Asks for your name"), .hidden = true},
     // Why the game ended and its figures, in the game-over view only: below
     // the panel of rows, banner and Back (which ends at y 362), two text
     // lines for the reason and one for the figures.
     {.id = FrontControl::lblEndCause, .objectName = "lblEndCause", .place = {6, 363, 442, 24}, .kind = Label,
-     .align = kCentre, .description = "Why the game ended", .hidden = true, .wrap = true},
+     .align = kCentre, .description = QT_TRANSLATE_NOOP("Controls", "Why the game ended"), .hidden = true, .wrap = true},
     {.id = FrontControl::lblEndFigures, .objectName = "lblEndFigures", .place = {6, 387, 442, 13}, .kind = Label,
-     .align = kCentre, .description = "What you did in the game", .hidden = true},
+     .align = kCentre, .description = QT_TRANSLATE_NOOP("Controls", "What you did in the game"), .hidden = true},
     // For a first-time player, in the menu view: one line across the foot.
     {.id = FrontControl::lblNewcomer, .objectName = "lblNewcomer", .place = {6, 378, 442, 15}, .kind = Label,
-     .text = "New here? Practice is the way to learn: it waits while you build.", .align = kCentre,
-     .description = "Where a new player starts", .hidden = true},
-    ScoreColumnRow(0, "lblPlace", "Place in the best scores"),
-    ScoreColumnRow(1, "lblPlayer", "Player"),
-    ScoreColumnRow(2, "lblScore", "Score"),
-    ScoreColumnRow(3, "lblDate", "Date the score was made"),
+     .text = QT_TRANSLATE_NOOP("Controls", "New here? Practice is the way to learn: it waits while you build."), .align = kCentre,
+     .description = QT_TRANSLATE_NOOP("Controls", "Where a new player starts"), .hidden = true},
+    ScoreColumnRow(0, "lblPlace", QT_TRANSLATE_NOOP("Controls", "Place in the best scores")),
+    ScoreColumnRow(1, "lblPlayer", QT_TRANSLATE_NOOP("Controls", "Player")),
+    ScoreColumnRow(2, "lblScore", QT_TRANSLATE_NOOP("Controls", "Score")),
+    ScoreColumnRow(3, "lblDate", QT_TRANSLATE_NOOP("Controls", "Date the score was made")),
 };
 
 using enum BoardAction;
@@ -173,17 +174,29 @@ std::span<const FrontRow> FrontScreenTable() { return kFrontScreen; }
 const MainRow& RowOf(MainControl c) { return Find(MainWindowTable(), c); }
 const FrontRow& RowOf(FrontControl c) { return Find(FrontScreenTable(), c); }
 
+QString RowText(const char* text) {
+  return text && *text ? QCoreApplication::translate("Controls", text) : QString();
+}
+
 QString KeyName(QKeyCombination key) {
-  // The key the player knows as Enter (the keypad's Enter does the same).
   QString name = QKeySequence(key).toString(QKeySequence::NativeText);
-  if (key.key() == Qt::Key_Return) name.replace("Return", "Enter");
+  // The key the player knows as Enter (the keypad's Enter does the same).
+  if (key.key() == Qt::Key_Return)
+    name.replace(QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText),
+                 QCoreApplication::translate("Controls", "Enter"));
   return name;
+}
+
+QString WithKeys(const QString& text, QKeyCombination key, QKeyCombination otherKey) {
+  if (key == kNoKey) return text;
+  if (otherKey == kNoKey) return QCoreApplication::translate("Controls", "%1 (%2)").arg(text, KeyName(key));
+  return QCoreApplication::translate("Controls", "%1 (%2 or %3)").arg(text, KeyName(key), KeyName(otherKey));
 }
 
 std::span<const BoardKey> BoardKeys() { return kBoardKeys; }
 
-QString FillIn(const char* text) {
-  QString filled = QString::fromUtf8(text);
+QString FillIn(const QString& text) {
+  QString filled = text;
   if (!filled.contains('{')) return filled;
   // The modifier alone: "Shift" of "Shift+Up".
   const QString flip = KeyName(BoardKeyFor(BoardAction::FlipSwitch, SideU)).section('+', 0, -2);
@@ -208,25 +221,22 @@ QString PieceName(int piece) { return QString::fromStdString(PieceName(PlayersWo
 
 QString PaletteToolTip(int piece) {
   if (piece < 1 || piece > 6) return {};
-  return QString("%1. Click it, then a junction to lay it there for %2 money. (%3)")
-      .arg(PieceName(piece))
-      .arg(kPieceCost)
-      .arg(KeyName(BoardKeyFor(BoardAction::ChoosePiece, piece)));
+  return WithKeys(QCoreApplication::translate("Controls", "%1. Click it, then a junction to lay it there for %2 money.")
+                      .arg(PieceName(piece))
+                      .arg(kPieceCost),
+                  BoardKeyFor(BoardAction::ChoosePiece, piece));
 }
 
 QString TownToolTip(int slot) {
-  const QKeyCombination key = BoardKeyFor(BoardAction::TownDeparts, slot);
-  const QString tip = FillIn(RowOf(MainControl::lblTown).tooltip);
-  return key == kNoKey ? tip : QString("%1 (%2)").arg(tip, KeyName(key));
+  return WithKeys(FillIn(RowText(RowOf(MainControl::lblTown).tooltip)), BoardKeyFor(BoardAction::TownDeparts, slot));
 }
 
 QString QuickButtonToolTip(const MainRow& row, bool enabled, int money) {
   if (enabled) return ToolTipOf(row);
   // What it waits for, then its key.
-  QString tip = QString("%1. It can be bought with %2 money or more; you have %3.")
-                    .arg(FillIn(row.tooltip))
-                    .arg(kQuickButtonPrice)
-                    .arg(money);
-  if (row.key != kNoKey) tip += " (" + KeyName(row.key) + ")";
-  return tip;
+  return WithKeys(QCoreApplication::translate("Controls", "%1. It can be bought with %2 money or more; you have %3.")
+                      .arg(FillIn(RowText(row.tooltip)))
+                      .arg(kQuickButtonPrice)
+                      .arg(money),
+                  row.key);
 }

@@ -78,28 +78,29 @@ std::span<const FrontRow> FrontScreenTable();
 const MainRow& RowOf(MainControl c);
 const FrontRow& RowOf(FrontControl c);
 
+// A row's text in the player's language (the rows' texts are marked for
+// the translation tools under "Controls"); empty for none.
+QString RowText(const char* text);
 // The key as the player reads it ("P", "Ctrl+Q", "Enter").
 QString KeyName(QKeyCombination key);
 // A text the player reads, with the game's prices and keys filled in where
 // it names them, so that a price or a key is written in one place:
 // {piece cost}, {hold-back cost}, {quick button price}, {lay key} (the
 // board's key that lays the chosen piece and closes a practice note) and
-// {flip modifier} (held with an arrow key to flip a switch).
-QString FillIn(const char* text);
+// {flip modifier} (held with an arrow key to flip a switch). The text is
+// already in the player's language; the placeholders stay as written.
+QString FillIn(const QString& text);
+// A text with its key, or its two keys, in brackets.
+QString WithKeys(const QString& text, QKeyCombination key, QKeyCombination otherKey = kNoKey);
 // The tooltip with its key, or an empty text.
 template <typename Id>
 QString ToolTipOf(const ControlRow<Id>& row) {
-  if (!row.tooltip) return {};
-  QString tip = FillIn(row.tooltip);
-  if (row.key == kNoKey) return tip;
-  tip += " (" + KeyName(row.key);
-  if (row.otherKey != kNoKey) tip += " or " + KeyName(row.otherKey);
-  return tip + ")";
+  return row.tooltip ? WithKeys(FillIn(RowText(row.tooltip)), row.key, row.otherKey) : QString();
 }
 // The description for screen readers, or an empty text.
 template <typename Id>
 QString DescriptionOf(const ControlRow<Id>& row) {
-  return row.description ? FillIn(row.description) : QString();
+  return row.description ? FillIn(RowText(row.description)) : QString();
 }
 
 // Keys of the board that act beyond pressing one control of their own: the

@@ -135,7 +135,7 @@ ClickLabel* MakeGameImage(QWidget* parent, const char* name, QRect geometry, std
   return l;
 }
 
-ClickLabel* MakeGameLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
+ClickLabel* MakeGameLabel(QWidget* parent, const char* name, QRect geometry, const QString& text,
                           Qt::Alignment align) {
   auto* l = new ClickLabel(parent);
   l->setObjectName(name);
@@ -147,7 +147,7 @@ ClickLabel* MakeGameLabel(QWidget* parent, const char* name, QRect geometry, con
   return l;
 }
 
-QPushButton* MakeGameButton(QWidget* parent, const char* name, QRect geometry, const char* text) {
+QPushButton* MakeGameButton(QWidget* parent, const char* name, QRect geometry, const QString& text) {
   auto* b = new QPushButton(text, parent);
   b->setObjectName(name);
   b->setGeometry(geometry);

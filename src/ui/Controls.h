@@ -61,10 +61,10 @@ void SetToolTipSource(QWidget* control, std::function<QString(QPoint)> text);
 void ApplyWindowLook(QWidget* window);
 
 // A label in the game's look: label text colour on the label background.
-ClickLabel* MakeGameLabel(QWidget* parent, const char* name, QRect geometry, const char* text,
+ClickLabel* MakeGameLabel(QWidget* parent, const char* name, QRect geometry, const QString& text,
                           Qt::Alignment align);
 // A button in the game's font.
-QPushButton* MakeGameButton(QWidget* parent, const char* name, QRect geometry, const char* text);
+QPushButton* MakeGameButton(QWidget* parent, const char* name, QRect geometry, const QString& text);
 // A picture control, its picture in the top left corner.
 ClickLabel* MakeGameImage(QWidget* parent, const char* name, QRect geometry, const QPixmap& picture);
 // The same with its picture made when it first shows (ClickLabel::pictureSource).
@@ -78,12 +78,12 @@ template <typename Id, typename Picture = QPixmap>
 QWidget* MakeRowControl(QWidget* parent, const ControlRow<Id>& row, Picture picture = {}) {
   switch (row.kind) {
     case ControlKind::Label: {
-      ClickLabel* label = MakeGameLabel(parent, row.objectName, row.place, row.text, row.align);
+      ClickLabel* label = MakeGameLabel(parent, row.objectName, row.place, RowText(row.text), row.align);
       label->setWordWrap(row.wrap);
       return label;
     }
     case ControlKind::Image: return MakeGameImage(parent, row.objectName, row.place, std::move(picture));
-    case ControlKind::Button: return MakeGameButton(parent, row.objectName, row.place, row.text);
+    case ControlKind::Button: return MakeGameButton(parent, row.objectName, row.place, RowText(row.text));
     default: return nullptr;
   }
 }

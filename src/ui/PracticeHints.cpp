@@ -1,5 +1,6 @@
 #include "ui/PracticeHints.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,7 +41,7 @@ QFont NoteFont(bool bold = false) {
 }
 
 // Enter, the board's key that lays a piece, closes the note first.
-QString Footer() { return FillIn("Click this note or press {lay key}."); }
+QString Footer() { return FillIn(QCoreApplication::translate("PracticeHints", "Click this note or press {lay key}.")); }
 
 // Whether `e` is that key, on the main keys or the keypad; the window's
 // shortcuts pass over the keypad's modifier as well.
@@ -55,7 +56,7 @@ bool IsLayKey(const QKeyEvent& e) {
 class HintNote : public QWidget {
  public:
   HintNote(QWidget* parent, int hint, const QString& text, int width, std::function<void()> onClick)
-      : QWidget(parent), width_(width), heading_(QString("Hint %1 of %2").arg(hint).arg(PracticeHints::kCount)), text_(text),
+      : QWidget(parent), width_(width), heading_(QCoreApplication::translate("PracticeHints", "Hint %1 of %2").arg(hint).arg(PracticeHints::kCount)), text_(text),
         onClick_(std::move(onClick)) {
     setObjectName(QString("practiceHint%1").arg(hint));
     setAccessibleName(text);
@@ -226,14 +227,18 @@ void PracticeHints::FollowSoon() {
 QString PracticeHints::Text(int hint) {
   switch (hint) {
     case 1:
-      return "The town with the countdown sends the next train. A train wears the colour and mark of the "
-             "town it must reach.";
+      return QCoreApplication::translate("PracticeHints",
+                                         "The town with the countdown sends the next train. A train wears the "
+                                         "colour and mark of the town it must reach.");
     case 2:
-      return FillIn("Choose a piece here, then click a junction to lay it there. Each piece costs {piece cost} "
-                    "money.");
+      return FillIn(QCoreApplication::translate("PracticeHints",
+                                                "Choose a piece here, then click a junction to lay it there. Each "
+                                                "piece costs {piece cost} money."));
     case 3:
-      return "Where two pieces meet at a side of a junction, a switch appears: one branch runs on to the "
-             "edge, the other stops short. Click where they meet to choose the branch trains take.";
+      return QCoreApplication::translate("PracticeHints",
+                                         "Where two pieces meet at a side of a junction, a switch appears: one "
+                                         "branch runs on to the edge, the other stops short. Click where they meet "
+                                         "to choose the branch trains take.");
     default: return {};
   }
 }

@@ -1,5 +1,6 @@
 #include "ui/WindowNames.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <algorithm>
@@ -12,7 +13,8 @@
 void NameMainWindowControls(MainWindow& window) {
   for (const MainRow& row : MainWindowTable()) NameControl(window.Control(row.id, std::max(row.templateIndex, 0)), row);
   window.setAccessibleName("Tollivar");
-  window.setAccessibleDescription("The board, the rail pieces and the status of the game");
+  window.setAccessibleDescription(
+      QCoreApplication::translate("Windows", "The board, the rail pieces and the status of the game"));
 }
 
 void NameFrontScreenControls(FrontWindow& window) {
@@ -20,8 +22,10 @@ void NameFrontScreenControls(FrontWindow& window) {
     NameControl(window.Control(row.id, std::max(row.templateIndex, 0)), row);
   if (QWidget* backdrop = window.findChild<QWidget*>("backdrop")) {
     backdrop->setAccessibleName("Tollivar");
-    backdrop->setAccessibleDescription("The title picture, or the table of best scores");
+    backdrop->setAccessibleDescription(
+        QCoreApplication::translate("Windows", "The title picture, or the table of best scores"));
   }
   window.setAccessibleName(FrontScreenName(false, Backdrop::TitlePicture));
-  window.setAccessibleDescription("Your name, the best scores, and the way into the game");
+  window.setAccessibleDescription(
+      QCoreApplication::translate("Windows", "Your name, the best scores, and the way into the game"));
 }
