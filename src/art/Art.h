@@ -65,6 +65,12 @@ QImage DrawCrashPicture(qreal scale = 1);
 
 // --- front screen and status strip -------------------------------------------
 
+// The words drawn into the pictures below are in the player's language
+// (context "Pictures", and the score table's headings under "ScoreTable").
+// Whether any of them reads otherwise than in English: then the pictures
+// are drawn for the language instead of read from the English files.
+bool PictureWordsTranslated();
+
 // 473 x 416 title picture: the logo on a mottled green background.
 QImage DrawTitlePicture(qreal scale = 1);
 // 473 x 416 table picture: the same background, a heading and a darker panel
@@ -106,16 +112,19 @@ struct ArtFile {
   const char* file;  // in pic/
   int width, height;  // logical pixels
   QImage (*draw)(qreal scale);
+  // It carries words (drawn in the player's language, where the file holds
+  // them in English).
+  bool worded = false;
 };
 // The front screen's two backgrounds, drawn larger than its client area,
 // which cuts them off.
 inline constexpr int kFrontPictureWidth = 473, kFrontPictureHeight = 416;
-inline constexpr ArtFile kTitleFile{"title.bmp", kFrontPictureWidth, kFrontPictureHeight, &DrawTitlePicture};
-inline constexpr ArtFile kTableFile{"table.bmp", kFrontPictureWidth, kFrontPictureHeight, &DrawTablePicture};
-inline constexpr ArtFile kGameOverFile{"gameover.bmp", 249, 50, &DrawGameOverBanner};
-inline constexpr ArtFile kAuthorFile{"author.png", 124, 27, &DrawAuthorPicture};
-inline constexpr ArtFile kVersionFile{"version.bmp", 94, 12, &DrawVersionPicture};
-inline constexpr ArtFile kPauseButtonFile{"pausebutton.bmp", 32, 42, &DrawRunningPauseButton};
+inline constexpr ArtFile kTitleFile{"title.bmp", kFrontPictureWidth, kFrontPictureHeight, &DrawTitlePicture, true};
+inline constexpr ArtFile kTableFile{"table.bmp", kFrontPictureWidth, kFrontPictureHeight, &DrawTablePicture, true};
+inline constexpr ArtFile kGameOverFile{"gameover.bmp", 249, 50, &DrawGameOverBanner, true};
+inline constexpr ArtFile kAuthorFile{"author.png", 124, 27, &DrawAuthorPicture, true};
+inline constexpr ArtFile kVersionFile{"version.bmp", 94, 12, &DrawVersionPicture, true};
+inline constexpr ArtFile kPauseButtonFile{"pausebutton.bmp", 32, 42, &DrawRunningPauseButton, true};
 inline constexpr ArtFile kControlsFile{"controls.bmp", kPaletteFrames * kPaletteSize, kPaletteSize,
                                        &DrawControlsSheet};
 // In the order the windows draw them; the build draws them so.

@@ -1,4 +1,5 @@
 // Pictures of the front screen and the status strip.
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -9,6 +10,25 @@
 #include "art/ArtCommon.h"
 #include "core/BoardGeometry.h"
 #include "core/ScoreColumns.h"
+
+namespace {
+// The words of the pictures, as written.
+constexpr const char* kPictureWords[] = {
+    QT_TRANSLATE_NOOP("Pictures", "THE RAILWAY PUZZLE"), QT_TRANSLATE_NOOP("Pictures", "Best Ten"),
+    QT_TRANSLATE_NOOP("Pictures", "GAME OVER"),          QT_TRANSLATE_NOOP("Pictures", "a game by"),
+    QT_TRANSLATE_NOOP("Pictures", "The Tollivar Team"),  QT_TRANSLATE_NOOP("Pictures", "VERSION 1.0"),
+    QT_TRANSLATE_NOOP("Pictures", "PAUSE"),              QT_TRANSLATE_NOOP("Pictures", "SOUND"),
+};
+QString Words(const char* english) { return QCoreApplication::translate("Pictures", english); }
+}  // namespace
+
+bool PictureWordsTranslated() {
+  for (const char* words : kPictureWords)
+    if (Words(words) != QLatin1String(words)) return true;
+  for (const ScoreColumn& c : kScoreColumns)
+    if (QCoreApplication::translate("ScoreTable", c.heading) != QLatin1String(c.heading)) return true;
+  return false;
+}
 
 namespace {
 
@@ -122,7 +142,7 @@ QImage DrawTitlePicture(qreal scale) {
 
   // The tagline, with a rule either side.
   const QFont tagFont = ArtFont(15, true);
-  const QString tag = QStringLiteral("THE RAILWAY PUZZLE");
+  const QString tag = Words("THE RAILWAY PUZZLE");
   const QFontMetricsF tagMetrics(tagFont);
   const qreal tagWidth = tagMetrics.horizontalAdvance(tag);
   const qreal tagX = 227 - tagWidth / 2, tagY = 202;
@@ -142,7 +162,7 @@ QImage DrawTablePicture(qreal scale) {
   art::Smooth(p);
 
   // Heading.
-  const QPainterPath heading = TextPath(QStringLiteral("Best Ten"), ArtFont(30, true), 229, 44);
+  const QPainterPath heading = TextPath(Words("Best Ten"), ArtFont(30, true), 229, 44);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 24, 10, 90));
   p.drawPath(heading.translated(1.5, 2));
@@ -172,7 +192,7 @@ QImage DrawTablePicture(qreal scale) {
   for (const ScoreColumn& c : kScoreColumns) {
     const QRectF box(c.rightAligned ? c.left : c.left + kInset, 70, c.width - kInset, 14);
     const Qt::Alignment side = c.rightAligned ? Qt::AlignRight : Qt::AlignLeft;
-    p.drawText(box, side | Qt::AlignVCenter, QString::fromUtf8(c.heading));
+    p.drawText(box, side | Qt::AlignVCenter, QCoreApplication::translate("ScoreTable", c.heading));
   }
   const ScoreColumn& first = kScoreColumns[0];
   const ScoreColumn& last = kScoreColumns[std::size(kScoreColumns) - 1];
@@ -195,7 +215,7 @@ QImage DrawGameOverBanner(qreal scale) {
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(QRectF(4.5, 4.5, 240, 41), 6, 6);
 
-  const QPainterPath words = TextPath(QStringLiteral("GAME OVER"), ArtFont(24, true), 124.5, 34);
+  const QPainterPath words = TextPath(Words("GAME OVER"), ArtFont(24, true), 124.5, 34);
   p.strokePath(words, QPen(QColor(0, 26, 10), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   QLinearGradient green(0, 14, 0, 36);
   green.setColorAt(0.0, QColor(170, 255, 160));
@@ -218,10 +238,10 @@ QImage DrawAuthorPicture(qreal scale) {
   art::Smooth(p);
   p.setPen(QColor(229, 218, 161, 210));
   p.setFont(ArtFont(9, false));
-  p.drawText(QRectF(0, 0, 124, 11), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("a game by"));
+  p.drawText(QRectF(0, 0, 124, 11), Qt::AlignHCenter | Qt::AlignVCenter, Words("a game by"));
   p.setPen(art::kLabelText);
   p.setFont(ArtFont(12, true, true));
-  p.drawText(QRectF(0, 11, 124, 16), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("The Tollivar Team"));
+  p.drawText(QRectF(0, 11, 124, 16), Qt::AlignHCenter | Qt::AlignVCenter, Words("The Tollivar Team"));
   p.end();
   return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -232,7 +252,7 @@ QImage DrawVersionPicture(qreal scale) {
   art::Smooth(p);
   p.setPen(QColor(150, 232, 160));
   p.setFont(ArtFont(9, true));
-  p.drawText(QRectF(0, 0, 94, 12), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("VERSION 1.0"));
+  p.drawText(QRectF(0, 0, 94, 12), Qt::AlignHCenter | Qt::AlignVCenter, Words("VERSION 1.0"));
   return image;
 }
 
@@ -290,11 +310,11 @@ QImage DrawSliderButton(const QString& caption, bool up, const QColor& lamp, qre
 }  // namespace
 
 QImage DrawPauseButton(bool paused, qreal scale) {
-  return DrawSliderButton(QStringLiteral("PAUSE"), paused, paused ? QColor(255, 184, 36) : QColor(), scale);
+  return DrawSliderButton(Words("PAUSE"), paused, paused ? QColor(255, 184, 36) : QColor(), scale);
 }
 
 QImage DrawRunningPauseButton(qreal scale) { return DrawPauseButton(false, scale); }
 
 QImage DrawSoundButton(bool on, qreal scale) {
-  return DrawSliderButton(QStringLiteral("SOUND"), on, on ? QColor(96, 255, 120) : QColor(), scale);
+  return DrawSliderButton(Words("SOUND"), on, on ? QColor(96, 255, 120) : QColor(), scale);
 }

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "art/Art.h"
 #include "core/BoardGeometry.h"
 #include "ui/EventWatch.h"
 #include "ui/Keys.h"
@@ -88,6 +89,11 @@ bool QtScreen::ShowPictureFile(MainControl c, int index, const std::string& path
   MainWindow* m = MainOpen();
   ClickLabel* l = m ? m->Label(c, index) : nullptr;
   if (!l) return false;
+  // The state buttons' files carry English words.
+  if ((c == MainControl::imgPause || c == MainControl::imgSound) && PictureWordsTranslated()) {
+    l->setPixmap(builtIn(c, m->PictureScale()));
+    return true;
+  }
   const QPixmap picture = PictureFilePixmap(path, m->PictureScale());
   const bool loaded = !picture.isNull();
   // A missing or broken file shows the built-in picture instead.

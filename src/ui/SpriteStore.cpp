@@ -58,7 +58,8 @@ void SpriteStore::SetProgramFolder(std::string folder) {
 const QImage& SpriteStore::FromFile(QImage& slot, const ArtFile& art, int scale) {
   if (!slot.isNull()) return slot;
   const int s = Scale(scale);
-  if (!folder_.empty()) {
+  // The files hold the English words.
+  if (!folder_.empty() && !(art.worded && PictureWordsTranslated())) {
     const std::string path = folder_ + "/pic/" + art.file;
     // Only the file made for this scale will do: a plain picture enlarged
     // would show less than the one drawn for the density.
