@@ -5,470 +5,471 @@
     <name>About</name>
     <message>
         <source>Tollivar could not find its own folder, so it cannot show its guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar nie znalazł własnego folderu, więc nie może pokazać instrukcji.</translation>
     </message>
     <message>
         <source>Tollivar could not open its guide in a browser here. The guide is the page
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar nie mógł otworzyć tutaj instrukcji w przeglądarce. Instrukcja to strona
+%1</translation>
     </message>
 </context>
 <context>
     <name>Building</name>
     <message>
         <source>cannot construct three-way switch</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zbudować zwrotnicy trójdrogowej</translation>
     </message>
     <message>
         <source>not enough money</source>
-        <translation type="unfinished"></translation>
+        <translation>za mało pieniędzy</translation>
     </message>
 </context>
 <context>
     <name>Controls</name>
     <message>
         <source>%1, row %2 of the best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2 tabeli najlepszych wyników</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza</translation>
     </message>
     <message>
         <source>The junctions between the towns. Click a junction to lay the chosen rail piece there, or a switch square to flip its switch. The arrow keys move the junction cursor, {lay key} lays the chosen piece there and {flip modifier} with an arrow key flips the switch on that side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Węzły między miastami. Kliknij węzeł, aby położyć na nim wybrany element toru, albo pole zwrotnicy, aby ją przestawić. Klawisze strzałek przesuwają kursor, {lay key} kładzie w tym miejscu wybrany element, a {flip modifier} ze strzałką przestawia zwrotnicę z tej strony.</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Pociąg</translation>
     </message>
     <message>
         <source>A train on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Pociąg na planszy</translation>
     </message>
     <message>
         <source>Crash site</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrak</translation>
     </message>
     <message>
         <source>Wreckage that destroys every train running onto it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrak niszczący każdy pociąg, który na niego wjedzie</translation>
     </message>
     <message>
         <source>Countdown to the next departure. Click to hold the train back for {hold-back cost} money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odliczanie do następnego odjazdu. Kliknij, aby opóźnić odjazd pociągu; kosztuje to {hold-back cost} pieniędzy.</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Miasto</translation>
     </message>
     <message>
         <source>A town. Click to make it the next departure; that costs nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miasto. Kliknij, aby następny pociąg odjechał stąd; to nic nie kosztuje.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Where the chosen piece would be laid. Click to lay it for {piece cost} money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce, w którym zostałby położony wybrany element. Kliknij, aby go położyć za {piece cost} pieniędzy.</translation>
     </message>
     <message>
         <source>The place to beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce do zdobycia</translation>
     </message>
     <message>
         <source>The player to beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz do pokonania</translation>
     </message>
     <message>
         <source>The score to beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik do pobicia</translation>
     </message>
     <message>
         <source>Your place in the best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje miejsce w tabeli najlepszych wyników</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje imię</translation>
     </message>
     <message>
         <source>Your score</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój wynik</translation>
     </message>
     <message>
         <source>Your money</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje pieniądze</translation>
     </message>
     <message>
         <source>Rail pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementy toru</translation>
     </message>
     <message>
         <source>Click a piece to choose it for laying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij element, aby wybrać go do ułożenia.</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorzy</translation>
     </message>
     <message>
         <source>Who made Tollivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kto stworzył grę Tollivar</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
     <message>
         <source>The version of Tollivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja gry Tollivar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Pause or resume the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj lub wznów grę</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięk</translation>
     </message>
     <message>
         <source>Sound effects on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz lub wyłącz efekty dźwiękowe</translation>
     </message>
     <message>
         <source>The month and year of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Miesiąc i rok gry</translation>
     </message>
     <message>
         <source>Add Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowe miasto</translation>
     </message>
     <message>
         <source>Opens a new town, for {quick button price} money</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwiera nowe miasto za {quick button price} pieniędzy</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybciej</translation>
     </message>
     <message>
         <source>Trains run twice as fast, for {quick button price} money</source>
-        <translation type="unfinished"></translation>
+        <translation>Pociągi jeżdżą dwa razy szybciej, za {quick button price} pieniędzy</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolniej</translation>
     </message>
     <message>
         <source>Trains run half as fast, for {quick button price} money</source>
-        <translation type="unfinished"></translation>
+        <translation>Pociągi jeżdżą dwa razy wolniej, za {quick button price} pieniędzy</translation>
     </message>
     <message>
         <source>The name your scores are kept under</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię, pod którym zapisywane są twoje wyniki</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Graj</translation>
     </message>
     <message>
         <source>Start playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij grać</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Trening</translation>
     </message>
     <message>
         <source>A game that waits paused while you build, and keeps no score. Shift+click shows the first hints again</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra, która czeka wstrzymana, gdy budujesz, i nie zapisuje wyniku. Shift+kliknięcie ponownie pokazuje pierwsze wskazówki</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjdź</translation>
     </message>
     <message>
         <source>Quit Tollivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij grę Tollivar</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki</translation>
     </message>
     <message>
         <source>Show the best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż najlepsze wyniki</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Back to the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Powrót do menu</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O grze</translation>
     </message>
     <message>
         <source>Open the guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz instrukcję</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry</translation>
     </message>
     <message>
         <source>The game has ended; your score is in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra się skończyła; twój wynik jest w tabeli</translation>
     </message>
     <message>
         <source>Enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz imię:</translation>
     </message>
     <message>
         <source>Asks for your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Prośba o podanie imienia</translation>
     </message>
     <message>
         <source>Why the game ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaczego gra się skończyła</translation>
     </message>
     <message>
         <source>What you did in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczby z tej gry</translation>
     </message>
     <message>
         <source>New here? Practice is the way to learn: it waits while you build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopiero zaczynasz? Ucz się w Treningu: gra czeka, gdy budujesz.</translation>
     </message>
     <message>
         <source>Where a new player starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka dla nowych graczy</translation>
     </message>
     <message>
         <source>Place in the best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce w tabeli najlepszych wyników</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracz</translation>
     </message>
     <message>
         <source>Date the score was made</source>
-        <translation type="unfinished"></translation>
+        <translation>Data zdobycia wyniku</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2 or %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 lub %3)</translation>
     </message>
     <message>
         <source>%1. Click it, then a junction to lay it there for %2 money.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Kliknij go, a potem węzeł, aby go tam położyć za %2 pieniędzy.</translation>
     </message>
     <message>
         <source>%1. It can be bought with %2 money or more; you have %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Można z niego skorzystać, mając co najmniej %2 pieniędzy; masz %3.</translation>
     </message>
 </context>
 <context>
     <name>Crashes</name>
     <message>
         <source>crash #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>wrak nr %1</translation>
     </message>
 </context>
 <context>
     <name>DataFile</name>
     <message>
         <source>Tollivar cannot write to its data folder (%1), so your scores and your name will not be kept after you quit. You can still play as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar nie może zapisywać w swoim folderze danych (%1), więc twoje wyniki i imię nie zostaną zachowane po wyjściu z gry. Możesz jednak grać jak zwykle.</translation>
     </message>
 </context>
 <context>
     <name>EndReason</name>
     <message>
         <source>A collision near the junction in column %1, row %2 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zderzenie przy węźle w kolumnie %1, rzędzie %2 pochłonęło ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>A collision at %1 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zderzenie w mieście %1 pochłonęło ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>A collision took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zderzenie pochłonęło ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>A wrong train near the junction in column %1, row %2 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewłaściwy pociąg przy węźle w kolumnie %1, rzędzie %2 pochłonął ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>A wrong train at %1 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewłaściwy pociąg w mieście %1 pochłonął ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>A wrong train took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niewłaściwy pociąg pochłonął ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>A crash into a wreck near the junction in column %1, row %2 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wjazd na wrak przy węźle w kolumnie %1, rzędzie %2 pochłonął ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>A crash into a wreck at %1 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wjazd na wrak w mieście %1 pochłonął ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>A crash into a wreck took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wjazd na wrak pochłonął ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>A runaway train that blew up near the junction in column %1, row %2 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybuch szalonego pociągu przy węźle w kolumnie %1, rzędzie %2 pochłonął ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>A runaway train that blew up at %1 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybuch szalonego pociągu w mieście %1 pochłonął ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>A runaway train that blew up took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybuch szalonego pociągu pochłonął ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>Holding back the train near the junction in column %1, row %2 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie odjazdu pociągu przy węźle w kolumnie %1, rzędzie %2 pochłonęło ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>Holding back the train at %1 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie odjazdu pociągu w mieście %1 pochłonęło ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>Holding back the train took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opóźnienie odjazdu pociągu pochłonęło ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>Laying rails near the junction in column %1, row %2 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Układanie torów przy węźle w kolumnie %1, rzędzie %2 pochłonęło ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>Laying rails at %1 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Układanie torów w mieście %1 pochłonęło ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>Laying rails took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Układanie torów pochłonęło ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>Buying a new town took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupno nowego miasta pochłonęło ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>Buying faster trains took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupno szybszych pociągów pochłonęło ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>Buying slower trains took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kupno wolniejszych pociągów pochłonęło ostatnie pieniądze.</translation>
     </message>
     <message>
         <source>Your money ran out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skończyły ci się pieniądze.</translation>
     </message>
     <message>
         <source>You closed the main window, which ended the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknięcie głównego okna zakończyło grę.</translation>
     </message>
     <message>
         <source>less than a year played</source>
-        <translation type="unfinished"></translation>
+        <translation>mniej niż rok gry</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) played</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rok gry</numerusform>
+            <numerusform>%n lata gry</numerusform>
+            <numerusform>%n lat gry</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2 played</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2 gry</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rok</numerusform>
+            <numerusform>%n lata</numerusform>
+            <numerusform>%n lat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n miesiąc</numerusform>
+            <numerusform>%n miesiące</numerusform>
+            <numerusform>%n miesięcy</numerusform>
         </translation>
     </message>
     <message>
         <source>Your score: %1 in a practice game, not entered in the best scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój wynik: %1 w grze treningowej, niewpisany do najlepszych wyników.</translation>
     </message>
     <message>
         <source>Your score: %1, place %2 of the best ten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój wynik: %1, %2. miejsce w najlepszej dziesiątce.</translation>
     </message>
     <message>
         <source>Your score: %1, not among the best ten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój wynik: %1, poza najlepszą dziesiątką.</translation>
     </message>
     <message>
         <source>A practice game, so no score was entered. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra treningowa, więc wynik nie został wpisany. %1</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n train(s) delivered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dowieziony pociąg</numerusform>
+            <numerusform>%n dowiezione pociągi</numerusform>
+            <numerusform>%n dowiezionych pociągów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n wrong arrival(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n błędny przyjazd</numerusform>
+            <numerusform>%n błędne przyjazdy</numerusform>
+            <numerusform>%n błędnych przyjazdów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n collision(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zderzenie</numerusform>
+            <numerusform>%n zderzenia</numerusform>
+            <numerusform>%n zderzeń</numerusform>
         </translation>
     </message>
 </context>
@@ -476,230 +477,230 @@
     <name>FrontScreen</name>
     <message>
         <source>Game over. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry. %1</translation>
     </message>
 </context>
 <context>
     <name>Junction</name>
     <message>
         <source>Junction %1, %2: off the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Węzeł %1, %2: poza planszą</translation>
     </message>
     <message>
         <source>Junction %1, %2: no rails</source>
-        <translation type="unfinished"></translation>
+        <translation>Węzeł %1, %2: brak torów</translation>
     </message>
     <message>
         <source>Junction %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Węzeł %1, %2: %3</translation>
     </message>
     <message>
         <source>switch on the top set left</source>
-        <translation type="unfinished"></translation>
+        <translation>zwrotnica u góry ustawiona w lewo</translation>
     </message>
     <message>
         <source>switch on the right set left</source>
-        <translation type="unfinished"></translation>
+        <translation>zwrotnica z prawej ustawiona w lewo</translation>
     </message>
     <message>
         <source>switch on the bottom set left</source>
-        <translation type="unfinished"></translation>
+        <translation>zwrotnica u dołu ustawiona w lewo</translation>
     </message>
     <message>
         <source>switch on the left set left</source>
-        <translation type="unfinished"></translation>
+        <translation>zwrotnica z lewej ustawiona w lewo</translation>
     </message>
     <message>
         <source>switch on the top set right</source>
-        <translation type="unfinished"></translation>
+        <translation>zwrotnica u góry ustawiona w prawo</translation>
     </message>
     <message>
         <source>switch on the right set right</source>
-        <translation type="unfinished"></translation>
+        <translation>zwrotnica z prawej ustawiona w prawo</translation>
     </message>
     <message>
         <source>switch on the bottom set right</source>
-        <translation type="unfinished"></translation>
+        <translation>zwrotnica u dołu ustawiona w prawo</translation>
     </message>
     <message>
         <source>switch on the left set right</source>
-        <translation type="unfinished"></translation>
+        <translation>zwrotnica z lewej ustawiona w prawo</translation>
     </message>
 </context>
 <context>
     <name>Money</name>
     <message>
         <source>Congratulations! You are #%1 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratulacje! Jesteś teraz na %1. miejscu.</translation>
     </message>
 </context>
 <context>
     <name>MonthShort</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>sty</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>lut</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>kwi</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>maj</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>cze</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>lip</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>sie</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>wrz</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>paź</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>lis</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>gru</translation>
     </message>
 </context>
 <context>
     <name>PieceInJunction</name>
     <message>
         <source>straight up-down</source>
-        <translation type="unfinished"></translation>
+        <translation>prosty pionowy</translation>
     </message>
     <message>
         <source>straight across</source>
-        <translation type="unfinished"></translation>
+        <translation>prosty poziomy</translation>
     </message>
     <message>
         <source>curve up-right</source>
-        <translation type="unfinished"></translation>
+        <translation>łuk góra-prawo</translation>
     </message>
     <message>
         <source>curve up-left</source>
-        <translation type="unfinished"></translation>
+        <translation>łuk góra-lewo</translation>
     </message>
     <message>
         <source>curve down-right</source>
-        <translation type="unfinished"></translation>
+        <translation>łuk dół-prawo</translation>
     </message>
     <message>
         <source>curve down-left</source>
-        <translation type="unfinished"></translation>
+        <translation>łuk dół-lewo</translation>
     </message>
 </context>
 <context>
     <name>PieceName</name>
     <message>
         <source>Straight rail, top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosty tor, z góry na dół</translation>
     </message>
     <message>
         <source>Straight rail, left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosty tor, z lewej na prawo</translation>
     </message>
     <message>
         <source>Curve, top to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Łuk, z góry w prawo</translation>
     </message>
     <message>
         <source>Curve, top to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Łuk, z góry w lewo</translation>
     </message>
     <message>
         <source>Curve, bottom to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Łuk, z dołu w prawo</translation>
     </message>
     <message>
         <source>Curve, bottom to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Łuk, z dołu w lewo</translation>
     </message>
 </context>
 <context>
     <name>PracticeHints</name>
     <message>
         <source>Click this note or press {lay key}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tę wskazówkę albo naciśnij {lay key}.</translation>
     </message>
     <message>
         <source>Hint %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskazówka %1 z %2</translation>
     </message>
     <message>
         <source>The town with the countdown sends the next train. A train wears the colour and mark of the town it must reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miasto z odliczaniem wysyła następny pociąg. Każdy pociąg ma kolor i znak miasta, do którego musi dojechać.</translation>
     </message>
     <message>
         <source>Choose a piece here, then click a junction to lay it there. Each piece costs {piece cost} money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz tu element, a potem kliknij węzeł, aby go tam położyć. Każdy element kosztuje {piece cost} pieniędzy.</translation>
     </message>
     <message>
         <source>Where two pieces meet at a side of a junction, a switch appears: one branch runs on to the edge, the other stops short. Click where they meet to choose the branch trains take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam, gdzie dwa elementy schodzą się przy boku węzła, pojawia się zwrotnica: jeden tor biegnie aż do krawędzi, drugi urywa się tuż przed nią. Kliknij miejsce, w którym się schodzą, aby wybrać tor, którym pojadą pociągi.</translation>
     </message>
 </context>
 <context>
     <name>ProgramFolder</name>
     <message>
         <source>Tollivar could not find its own folder, so it shows its built-in pictures and plays no sounds. It found no data folder either, so your scores and your name will not be kept after you quit. You can still play as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar nie znalazł własnego folderu, więc pokazuje wbudowane obrazki i nie odtwarza dźwięków. Nie znalazł też folderu danych, więc twoje wyniki i imię nie zostaną zachowane po wyjściu z gry. Możesz jednak grać jak zwykle.</translation>
     </message>
     <message>
         <source>Tollivar could not find its own folder, so it shows its built-in pictures and plays no sounds. Your scores and your name are kept in %1. You can still play as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar nie znalazł własnego folderu, więc pokazuje wbudowane obrazki i nie odtwarza dźwięków. Twoje wyniki i imię są przechowywane w %1. Możesz jednak grać jak zwykle.</translation>
     </message>
 </context>
 <context>
     <name>ScoreFile</name>
     <message>
         <source>Tollivar could not read its table of best scores (%1), so the usual table takes its place. The old file is kept as %1.bad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar nie mógł odczytać tabeli najlepszych wyników (%1), więc zastępuje ją tabela początkowa. Stary plik zachowano jako %1.bad.</translation>
     </message>
     <message>
         <source>Tollivar could not read its table of best scores (%1), and could not keep a copy of it as %1.bad. So that nothing in it is lost, the file stays as it is: you play with the usual table, but scores are not saved until that file is moved away or the disk has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar nie mógł odczytać tabeli najlepszych wyników (%1) ani zachować jej kopii jako %1.bad. Aby nic z niej nie przepadło, plik pozostaje bez zmian: grasz z tabelą początkową, ale wyniki nie są zapisywane, dopóki ten plik nie zostanie przeniesiony albo na dysku nie zwolni się miejsce.</translation>
     </message>
 </context>
 <context>
     <name>ScoreTable</name>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Imię</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
 </context>
 <context>
@@ -710,7 +711,11 @@
 This copy does not start, so that the two cannot save over each other&apos;s scores. Once that copy answers again, or has ended, start Tollivar again.
 
 The scores are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar już działa z tymi samymi wynikami (proces %1), ale nie odpowiada. Może być zatrzymany lub zajęty albo uruchomiony przez innego użytkownika.
+
+Ta kopia się nie uruchamia, aby obie nie nadpisały sobie nawzajem wyników. Gdy tamta kopia znowu zacznie odpowiadać albo się zakończy, uruchom Tollivar ponownie.
+
+Wyniki są przechowywane w %2.</translation>
     </message>
     <message>
         <source>Another copy of Tollivar holds the same scores, but it does not answer. It may be stopped or busy, or run by another user.
@@ -718,34 +723,38 @@ The scores are kept in %2.</source>
 This copy does not start, so that the two cannot save over each other&apos;s scores. Once that copy answers again, or has ended, start Tollivar again.
 
 The scores are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inna kopia gry Tollivar korzysta z tych samych wyników, ale nie odpowiada. Może być zatrzymana lub zajęta albo uruchomiona przez innego użytkownika.
+
+Ta kopia się nie uruchamia, aby obie nie nadpisały sobie nawzajem wyników. Gdy tamta kopia znowu zacznie odpowiadać albo się zakończy, uruchom Tollivar ponownie.
+
+Wyniki są przechowywane w %1.</translation>
     </message>
 </context>
 <context>
     <name>Windows</name>
     <message>
         <source>game over</source>
-        <translation type="unfinished"></translation>
+        <translation>koniec gry</translation>
     </message>
     <message>
         <source>best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>najlepsze wyniki</translation>
     </message>
     <message>
         <source>menu</source>
-        <translation type="unfinished"></translation>
+        <translation>menu</translation>
     </message>
     <message>
         <source>The board, the rail pieces and the status of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza, elementy toru i stan gry</translation>
     </message>
     <message>
         <source>The title picture, or the table of best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz tytułowy albo tabela najlepszych wyników</translation>
     </message>
     <message>
         <source>Your name, the best scores, and the way into the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoje imię, najlepsze wyniki i wejście do gry</translation>
     </message>
 </context>
 </TS>
