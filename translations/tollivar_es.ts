@@ -5,464 +5,465 @@
     <name>About</name>
     <message>
         <source>Tollivar could not find its own folder, so it cannot show its guide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar no ha encontrado su propia carpeta, así que no puede mostrar su guía.</translation>
     </message>
     <message>
         <source>Tollivar could not open its guide in a browser here. The guide is the page
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar no ha podido abrir su guía en un navegador. La guía es la página
+%1</translation>
     </message>
 </context>
 <context>
     <name>Building</name>
     <message>
         <source>cannot construct three-way switch</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede construir un desvío de tres vías</translation>
     </message>
     <message>
         <source>not enough money</source>
-        <translation type="unfinished"></translation>
+        <translation>dinero insuficiente</translation>
     </message>
 </context>
 <context>
     <name>Controls</name>
     <message>
         <source>%1, row %2 of the best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fila %2 de las mejores puntuaciones</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>The junctions between the towns. Click a junction to lay the chosen rail piece there, or a switch square to flip its switch. The arrow keys move the junction cursor, {lay key} lays the chosen piece there and {flip modifier} with an arrow key flips the switch on that side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nudos entre las ciudades. Haz clic en un nudo para colocar allí la pieza de vía elegida, o en una casilla de desvío para cambiar su desvío. Las teclas de flecha mueven el cursor, {lay key} coloca allí la pieza elegida y {flip modifier} con una flecha cambia el desvío de ese lado.</translation>
     </message>
     <message>
         <source>Train</source>
-        <translation type="unfinished"></translation>
+        <translation>Tren</translation>
     </message>
     <message>
         <source>A train on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tren en el tablero</translation>
     </message>
     <message>
         <source>Crash site</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de accidente</translation>
     </message>
     <message>
         <source>Wreckage that destroys every train running onto it</source>
-        <translation type="unfinished"></translation>
+        <translation>Una zona de accidente que destruye cualquier tren que entre en ella</translation>
     </message>
     <message>
         <source>Countdown to the next departure. Click to hold the train back for {hold-back cost} money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta atrás hasta la próxima salida. Haz clic para retener el tren por {hold-back cost} de dinero.</translation>
     </message>
     <message>
         <source>Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciudad</translation>
     </message>
     <message>
         <source>A town. Click to make it the next departure; that costs nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ciudad. Haz clic para que el próximo tren salga de ella; no cuesta nada.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Where the chosen piece would be laid. Click to lay it for {piece cost} money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dónde quedaría la pieza elegida. Haz clic para colocarla por {piece cost} de dinero.</translation>
     </message>
     <message>
         <source>The place to beat</source>
-        <translation type="unfinished"></translation>
+        <translation>El puesto a batir</translation>
     </message>
     <message>
         <source>The player to beat</source>
-        <translation type="unfinished"></translation>
+        <translation>El jugador a batir</translation>
     </message>
     <message>
         <source>The score to beat</source>
-        <translation type="unfinished"></translation>
+        <translation>La puntuación a batir</translation>
     </message>
     <message>
         <source>Your place in the best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu puesto en las mejores puntuaciones</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>Your score</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu puntuación</translation>
     </message>
     <message>
         <source>Your money</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu dinero</translation>
     </message>
     <message>
         <source>Rail pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>Piezas de vía</translation>
     </message>
     <message>
         <source>Click a piece to choose it for laying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en una pieza para elegir la que vas a colocar.</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>Who made Tollivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Quién ha creado Tollivar</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>The version of Tollivar</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de Tollivar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Pause or resume the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar o reanudar la partida</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>Sound effects on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar los efectos de sonido</translation>
     </message>
     <message>
         <source>The month and year of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>El mes y el año de la partida</translation>
     </message>
     <message>
         <source>Add Town</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva ciudad</translation>
     </message>
     <message>
         <source>Opens a new town, for {quick button price} money</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre una ciudad nueva, por {quick button price} de dinero</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>Más rápido</translation>
     </message>
     <message>
         <source>Trains run twice as fast, for {quick button price} money</source>
-        <translation type="unfinished"></translation>
+        <translation>Los trenes van el doble de rápido, por {quick button price} de dinero</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Más lento</translation>
     </message>
     <message>
         <source>Trains run half as fast, for {quick button price} money</source>
-        <translation type="unfinished"></translation>
+        <translation>Los trenes van a la mitad de velocidad, por {quick button price} de dinero</translation>
     </message>
     <message>
         <source>The name your scores are kept under</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre con el que se guardan tus puntuaciones</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar</translation>
     </message>
     <message>
         <source>Start playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a jugar</translation>
     </message>
     <message>
         <source>Practice</source>
-        <translation type="unfinished"></translation>
+        <translation>Práctica</translation>
     </message>
     <message>
         <source>A game that waits paused while you build, and keeps no score. Shift+click shows the first hints again</source>
-        <translation type="unfinished"></translation>
+        <translation>Una partida que espera en pausa mientras construyes y no guarda la puntuación. Mayús+clic vuelve a mostrar los primeros consejos</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Quit Tollivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de Tollivar</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuaciones</translation>
     </message>
     <message>
         <source>Show the best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las mejores puntuaciones</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Back to the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver al menú</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Open the guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir la guía</translation>
     </message>
     <message>
         <source>Game over</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida</translation>
     </message>
     <message>
         <source>The game has ended; your score is in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida ha terminado; tu puntuación está en la tabla</translation>
     </message>
     <message>
         <source>Enter your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre:</translation>
     </message>
     <message>
         <source>Asks for your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Pide tu nombre</translation>
     </message>
     <message>
         <source>Why the game ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Por qué ha terminado la partida</translation>
     </message>
     <message>
         <source>What you did in the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que has hecho en la partida</translation>
     </message>
     <message>
         <source>New here? Practice is the way to learn: it waits while you build.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eres nuevo? Aprende con Práctica: la partida espera mientras construyes.</translation>
     </message>
     <message>
         <source>Where a new player starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Por dónde empieza un jugador nuevo</translation>
     </message>
     <message>
         <source>Place in the best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Puesto en las mejores puntuaciones</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugador</translation>
     </message>
     <message>
         <source>Date the score was made</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha en que se consiguió la puntuación</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2 or %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 o %3)</translation>
     </message>
     <message>
         <source>%1. Click it, then a junction to lay it there for %2 money.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Haz clic en ella y luego en un nudo para colocarla allí por %2 de dinero.</translation>
     </message>
     <message>
         <source>%1. It can be bought with %2 money or more; you have %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Se puede comprar con %2 de dinero o más; tienes %3.</translation>
     </message>
 </context>
 <context>
     <name>Crashes</name>
     <message>
         <source>crash #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>accidente n.º %1</translation>
     </message>
 </context>
 <context>
     <name>DataFile</name>
     <message>
         <source>Tollivar cannot write to its data folder (%1), so your scores and your name will not be kept after you quit. You can still play as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar no puede escribir en su carpeta de datos (%1), así que tus puntuaciones y tu nombre no se guardarán al salir. Aun así, puedes jugar con normalidad.</translation>
     </message>
 </context>
 <context>
     <name>EndReason</name>
     <message>
         <source>A collision near the junction in column %1, row %2 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un choque cerca del nudo de la columna %1, fila %2 te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>A collision at %1 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un choque en %1 te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>A collision took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un choque te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>A wrong train near the junction in column %1, row %2 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tren equivocado cerca del nudo de la columna %1, fila %2 te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>A wrong train at %1 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tren equivocado en %1 te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>A wrong train took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tren equivocado te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>A crash into a wreck near the junction in column %1, row %2 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tren que entró en una zona de accidente cerca del nudo de la columna %1, fila %2 te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>A crash into a wreck at %1 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tren que entró en una zona de accidente en %1 te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>A crash into a wreck took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tren que entró en una zona de accidente te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>A runaway train that blew up near the junction in column %1, row %2 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tren desbocado que explotó cerca del nudo de la columna %1, fila %2 te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>A runaway train that blew up at %1 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tren desbocado que explotó en %1 te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>A runaway train that blew up took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tren desbocado que explotó te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>Holding back the train near the junction in column %1, row %2 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retener el tren cerca del nudo de la columna %1, fila %2 te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>Holding back the train at %1 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retener el tren en %1 te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>Holding back the train took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retener el tren te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>Laying rails near the junction in column %1, row %2 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tender vías cerca del nudo de la columna %1, fila %2 te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>Laying rails at %1 took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tender vías en %1 te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>Laying rails took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tender vías te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>Buying a new town took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprar una ciudad nueva te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>Buying faster trains took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acelerar los trenes te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>Buying slower trains took the last of your money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Frenar los trenes te ha dejado sin dinero.</translation>
     </message>
     <message>
         <source>Your money ran out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te has quedado sin dinero.</translation>
     </message>
     <message>
         <source>You closed the main window, which ended the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has cerrado la ventana principal y con ello ha terminado la partida.</translation>
     </message>
     <message>
         <source>less than a year played</source>
-        <translation type="unfinished"></translation>
+        <translation>menos de un año de juego</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s) played</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n año de juego</numerusform>
+            <numerusform>%n años de juego</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2 played</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 de juego</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message>
         <source>Your score: %1 in a practice game, not entered in the best scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu puntuación: %1 en una partida de práctica, sin entrar en las mejores puntuaciones.</translation>
     </message>
     <message>
         <source>Your score: %1, place %2 of the best ten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu puntuación: %1, puesto %2 de las diez mejores.</translation>
     </message>
     <message>
         <source>Your score: %1, not among the best ten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu puntuación: %1, fuera de las diez mejores.</translation>
     </message>
     <message>
         <source>A practice game, so no score was entered. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partida de práctica: no se registra la puntuación. %1</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3, %4.</translation>
     </message>
     <message numerus="yes">
         <source>%n train(s) delivered</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n llegada correcta</numerusform>
+            <numerusform>%n llegadas correctas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n wrong arrival(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n llegada equivocada</numerusform>
+            <numerusform>%n llegadas equivocadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n collision(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n choque</numerusform>
+            <numerusform>%n choques</numerusform>
         </translation>
     </message>
 </context>
@@ -470,230 +471,230 @@
     <name>FrontScreen</name>
     <message>
         <source>Game over. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la partida. %1</translation>
     </message>
 </context>
 <context>
     <name>Junction</name>
     <message>
         <source>Junction %1, %2: off the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Nudo %1, %2: fuera del tablero</translation>
     </message>
     <message>
         <source>Junction %1, %2: no rails</source>
-        <translation type="unfinished"></translation>
+        <translation>Nudo %1, %2: sin vías</translation>
     </message>
     <message>
         <source>Junction %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nudo %1, %2: %3</translation>
     </message>
     <message>
         <source>switch on the top set left</source>
-        <translation type="unfinished"></translation>
+        <translation>desvío arriba orientado a la izquierda</translation>
     </message>
     <message>
         <source>switch on the right set left</source>
-        <translation type="unfinished"></translation>
+        <translation>desvío a la derecha orientado a la izquierda</translation>
     </message>
     <message>
         <source>switch on the bottom set left</source>
-        <translation type="unfinished"></translation>
+        <translation>desvío abajo orientado a la izquierda</translation>
     </message>
     <message>
         <source>switch on the left set left</source>
-        <translation type="unfinished"></translation>
+        <translation>desvío a la izquierda orientado a la izquierda</translation>
     </message>
     <message>
         <source>switch on the top set right</source>
-        <translation type="unfinished"></translation>
+        <translation>desvío arriba orientado a la derecha</translation>
     </message>
     <message>
         <source>switch on the right set right</source>
-        <translation type="unfinished"></translation>
+        <translation>desvío a la derecha orientado a la derecha</translation>
     </message>
     <message>
         <source>switch on the bottom set right</source>
-        <translation type="unfinished"></translation>
+        <translation>desvío abajo orientado a la derecha</translation>
     </message>
     <message>
         <source>switch on the left set right</source>
-        <translation type="unfinished"></translation>
+        <translation>desvío a la izquierda orientado a la derecha</translation>
     </message>
 </context>
 <context>
     <name>Money</name>
     <message>
         <source>Congratulations! You are #%1 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Enhorabuena! Ahora estás en el puesto %1.</translation>
     </message>
 </context>
 <context>
     <name>MonthShort</name>
     <message>
         <source>Jan</source>
-        <translation type="unfinished"></translation>
+        <translation>ene</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>abr</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>may</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>jun</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>jul</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>ago</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sept</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>oct</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>dic</translation>
     </message>
 </context>
 <context>
     <name>PieceInJunction</name>
     <message>
         <source>straight up-down</source>
-        <translation type="unfinished"></translation>
+        <translation>recta vertical</translation>
     </message>
     <message>
         <source>straight across</source>
-        <translation type="unfinished"></translation>
+        <translation>recta horizontal</translation>
     </message>
     <message>
         <source>curve up-right</source>
-        <translation type="unfinished"></translation>
+        <translation>curva arriba-derecha</translation>
     </message>
     <message>
         <source>curve up-left</source>
-        <translation type="unfinished"></translation>
+        <translation>curva arriba-izquierda</translation>
     </message>
     <message>
         <source>curve down-right</source>
-        <translation type="unfinished"></translation>
+        <translation>curva abajo-derecha</translation>
     </message>
     <message>
         <source>curve down-left</source>
-        <translation type="unfinished"></translation>
+        <translation>curva abajo-izquierda</translation>
     </message>
 </context>
 <context>
     <name>PieceName</name>
     <message>
         <source>Straight rail, top to bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Recta, de arriba abajo</translation>
     </message>
     <message>
         <source>Straight rail, left to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Recta, de izquierda a derecha</translation>
     </message>
     <message>
         <source>Curve, top to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva, de arriba a la derecha</translation>
     </message>
     <message>
         <source>Curve, top to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva, de arriba a la izquierda</translation>
     </message>
     <message>
         <source>Curve, bottom to right</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva, de abajo a la derecha</translation>
     </message>
     <message>
         <source>Curve, bottom to left</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva, de abajo a la izquierda</translation>
     </message>
 </context>
 <context>
     <name>PracticeHints</name>
     <message>
         <source>Click this note or press {lay key}.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en este consejo o pulsa {lay key}.</translation>
     </message>
     <message>
         <source>Hint %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo %1 de %2</translation>
     </message>
     <message>
         <source>The town with the countdown sends the next train. A train wears the colour and mark of the town it must reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ciudad con la cuenta atrás envía el siguiente tren. Cada tren lleva el color y el símbolo de la ciudad a la que debe llegar.</translation>
     </message>
     <message>
         <source>Choose a piece here, then click a junction to lay it there. Each piece costs {piece cost} money.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige aquí una pieza y luego haz clic en un nudo para colocarla allí. Cada pieza cuesta {piece cost} de dinero.</translation>
     </message>
     <message>
         <source>Where two pieces meet at a side of a junction, a switch appears: one branch runs on to the edge, the other stops short. Click where they meet to choose the branch trains take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donde dos piezas llegan al mismo lado de un nudo aparece un desvío: un ramal sigue hasta el borde y el otro se detiene antes. Haz clic donde se juntan para elegir el ramal que toman los trenes.</translation>
     </message>
 </context>
 <context>
     <name>ProgramFolder</name>
     <message>
         <source>Tollivar could not find its own folder, so it shows its built-in pictures and plays no sounds. It found no data folder either, so your scores and your name will not be kept after you quit. You can still play as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar no ha encontrado su propia carpeta, así que muestra sus imágenes integradas y no reproduce sonidos. Tampoco ha encontrado una carpeta de datos, así que tus puntuaciones y tu nombre no se guardarán al salir. Aun así, puedes jugar con normalidad.</translation>
     </message>
     <message>
         <source>Tollivar could not find its own folder, so it shows its built-in pictures and plays no sounds. Your scores and your name are kept in %1. You can still play as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar no ha encontrado su propia carpeta, así que muestra sus imágenes integradas y no reproduce sonidos. Tus puntuaciones y tu nombre se guardan en %1. Aun así, puedes jugar con normalidad.</translation>
     </message>
 </context>
 <context>
     <name>ScoreFile</name>
     <message>
         <source>Tollivar could not read its table of best scores (%1), so the usual table takes its place. The old file is kept as %1.bad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar no ha podido leer su tabla de mejores puntuaciones (%1), así que usa en su lugar la tabla habitual. El archivo antiguo se conserva como %1.bad.</translation>
     </message>
     <message>
         <source>Tollivar could not read its table of best scores (%1), and could not keep a copy of it as %1.bad. So that nothing in it is lost, the file stays as it is: you play with the usual table, but scores are not saved until that file is moved away or the disk has room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar no ha podido leer su tabla de mejores puntuaciones (%1) ni guardar una copia como %1.bad. Para que no se pierda nada de ella, el archivo se queda como está: juegas con la tabla habitual, pero las puntuaciones no se guardan hasta que ese archivo se mueva a otro sitio o haya espacio en el disco.</translation>
     </message>
 </context>
 <context>
     <name>ScoreTable</name>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
 </context>
 <context>
@@ -704,7 +705,11 @@
 This copy does not start, so that the two cannot save over each other&apos;s scores. Once that copy answers again, or has ended, start Tollivar again.
 
 The scores are kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tollivar ya se está ejecutando con las mismas puntuaciones (proceso %1), pero no responde. Puede que esté detenido u ocupado, o que lo haya abierto otro usuario.
+
+Esta copia no se inicia, para que las dos no puedan sobrescribir las puntuaciones de la otra. Cuando esa copia vuelva a responder, o se haya cerrado, abre Tollivar de nuevo.
+
+Las puntuaciones se guardan en %2.</translation>
     </message>
     <message>
         <source>Another copy of Tollivar holds the same scores, but it does not answer. It may be stopped or busy, or run by another user.
@@ -712,34 +717,38 @@ The scores are kept in %2.</source>
 This copy does not start, so that the two cannot save over each other&apos;s scores. Once that copy answers again, or has ended, start Tollivar again.
 
 The scores are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra copia de Tollivar usa las mismas puntuaciones, pero no responde. Puede que esté detenida u ocupada, o que la haya abierto otro usuario.
+
+Esta copia no se inicia, para que las dos no puedan sobrescribir las puntuaciones de la otra. Cuando esa copia vuelva a responder, o se haya cerrado, abre Tollivar de nuevo.
+
+Las puntuaciones se guardan en %1.</translation>
     </message>
 </context>
 <context>
     <name>Windows</name>
     <message>
         <source>game over</source>
-        <translation type="unfinished"></translation>
+        <translation>fin de la partida</translation>
     </message>
     <message>
         <source>best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>mejores puntuaciones</translation>
     </message>
     <message>
         <source>menu</source>
-        <translation type="unfinished"></translation>
+        <translation>menú</translation>
     </message>
     <message>
         <source>The board, the rail pieces and the status of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero, las piezas de vía y el estado de la partida</translation>
     </message>
     <message>
         <source>The title picture, or the table of best scores</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen del título o la tabla de mejores puntuaciones</translation>
     </message>
     <message>
         <source>Your name, the best scores, and the way into the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre, las mejores puntuaciones y la entrada al juego</translation>
     </message>
 </context>
 </TS>
