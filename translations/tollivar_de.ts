@@ -287,6 +287,10 @@
         <source>%1. It can be bought with %2 money or more; you have %3.</source>
         <translation>%1. Kaufbar ab %2 Geld; du hast %3.</translation>
     </message>
+    <message>
+        <source>The score</source>
+        <translation>Die Punktzahl</translation>
+    </message>
 </context>
 <context>
     <name>Crashes</name>
@@ -409,7 +413,7 @@
     </message>
     <message>
         <source>%1 and %2 played</source>
-        <translation>%1 und %2 gespielt</translation>
+        <translation>%1, %2 gespielt</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
@@ -577,6 +581,41 @@
     <message>
         <source>Dec</source>
         <translation>Dez</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>THE RAILWAY PUZZLE</source>
+        <translation>DAS EISENBAHN-RÄTSEL</translation>
+    </message>
+    <message>
+        <source>Best Ten</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>SPIEL VORBEI</translation>
+    </message>
+    <message>
+        <source>a game by</source>
+        <translation>ein Spiel von</translation>
+    </message>
+    <message>
+        <source>The Tollivar Team</source>
+        <translation>dem Tollivar-Team</translation>
+    </message>
+    <message>
+        <source>VERSION 1.0</source>
+        <translation>VERSION 1.0</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>SOUND</source>
+        <translation>TON</translation>
     </message>
 </context>
 <context>

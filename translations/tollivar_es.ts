@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Add Town</source>
-        <translation>Nueva ciudad</translation>
+        <translation>Otra ciudad</translation>
     </message>
     <message>
         <source>Opens a new town, for {quick button price} money</source>
@@ -287,6 +287,10 @@
         <source>%1. It can be bought with %2 money or more; you have %3.</source>
         <translation>%1. Se puede comprar con %2 de dinero o más; tienes %3.</translation>
     </message>
+    <message>
+        <source>The score</source>
+        <translation>La puntuación</translation>
+    </message>
 </context>
 <context>
     <name>Crashes</name>
@@ -409,7 +413,7 @@
     </message>
     <message>
         <source>%1 and %2 played</source>
-        <translation>%1 y %2 de juego</translation>
+        <translation>%1 y %2 jugados</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
@@ -448,15 +452,15 @@
     <message numerus="yes">
         <source>%n train(s) delivered</source>
         <translation>
-            <numerusform>%n llegada correcta</numerusform>
-            <numerusform>%n llegadas correctas</numerusform>
+            <numerusform>%n entrega</numerusform>
+            <numerusform>%n entregas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n wrong arrival(s)</source>
         <translation>
-            <numerusform>%n llegada equivocada</numerusform>
-            <numerusform>%n llegadas equivocadas</numerusform>
+            <numerusform>%n llegada errónea</numerusform>
+            <numerusform>%n llegadas erróneas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -577,6 +581,41 @@
     <message>
         <source>Dec</source>
         <translation>dic</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>THE RAILWAY PUZZLE</source>
+        <translation>EL ROMPECABEZAS FERROVIARIO</translation>
+    </message>
+    <message>
+        <source>Best Ten</source>
+        <translation>Los diez mejores</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>FIN DE LA PARTIDA</translation>
+    </message>
+    <message>
+        <source>a game by</source>
+        <translation>un juego de</translation>
+    </message>
+    <message>
+        <source>The Tollivar Team</source>
+        <translation>el equipo Tollivar</translation>
+    </message>
+    <message>
+        <source>VERSION 1.0</source>
+        <translation>VERSIÓN 1.0</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>SOUND</source>
+        <translation>SONIDO</translation>
     </message>
 </context>
 <context>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Add Town</source>
-        <translation>Nouvelle ville</translation>
+        <translation>Autre ville</translation>
     </message>
     <message>
         <source>Opens a new town, for {quick button price} money</source>
@@ -286,6 +286,10 @@
     <message>
         <source>%1. It can be bought with %2 money or more; you have %3.</source>
         <translation>%1. Disponible à partir de %2 d’argent&#xa0;; vous en avez %3.</translation>
+    </message>
+    <message>
+        <source>The score</source>
+        <translation>Le score</translation>
     </message>
 </context>
 <context>
@@ -577,6 +581,41 @@
     <message>
         <source>Dec</source>
         <translation>déc</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>THE RAILWAY PUZZLE</source>
+        <translation>LE CASSE-TÊTE FERROVIAIRE</translation>
+    </message>
+    <message>
+        <source>Best Ten</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>PARTIE TERMINÉE</translation>
+    </message>
+    <message>
+        <source>a game by</source>
+        <translation>un jeu de</translation>
+    </message>
+    <message>
+        <source>The Tollivar Team</source>
+        <translation>l’équipe Tollivar</translation>
+    </message>
+    <message>
+        <source>VERSION 1.0</source>
+        <translation>VERSION 1.0</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSE</translation>
+    </message>
+    <message>
+        <source>SOUND</source>
+        <translation>SON</translation>
     </message>
 </context>
 <context>

@@ -287,6 +287,10 @@
         <source>%1. It can be bought with %2 money or more; you have %3.</source>
         <translation>%1. Si può comprare con almeno %2 soldi; ne hai %3.</translation>
     </message>
+    <message>
+        <source>The score</source>
+        <translation>Il punteggio</translation>
+    </message>
 </context>
 <context>
     <name>Crashes</name>
@@ -577,6 +581,41 @@
     <message>
         <source>Dec</source>
         <translation>dic</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>THE RAILWAY PUZZLE</source>
+        <translation>IL ROMPICAPO FERROVIARIO</translation>
+    </message>
+    <message>
+        <source>Best Ten</source>
+        <translation>I migliori dieci</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>PARTITA FINITA</translation>
+    </message>
+    <message>
+        <source>a game by</source>
+        <translation>un gioco del</translation>
+    </message>
+    <message>
+        <source>The Tollivar Team</source>
+        <translation>team Tollivar</translation>
+    </message>
+    <message>
+        <source>VERSION 1.0</source>
+        <translation>VERSIONE 1.0</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUSA</translation>
+    </message>
+    <message>
+        <source>SOUND</source>
+        <translation>SUONO</translation>
     </message>
 </context>
 <context>

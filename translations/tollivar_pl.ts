@@ -287,6 +287,10 @@
         <source>%1. It can be bought with %2 money or more; you have %3.</source>
         <translation>%1. Można z niego skorzystać, mając co najmniej %2 pieniędzy; masz %3.</translation>
     </message>
+    <message>
+        <source>The score</source>
+        <translation>Wynik</translation>
+    </message>
 </context>
 <context>
     <name>Crashes</name>
@@ -583,6 +587,41 @@
     <message>
         <source>Dec</source>
         <translation>gru</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>THE RAILWAY PUZZLE</source>
+        <translation>KOLEJOWA ŁAMIGŁÓWKA</translation>
+    </message>
+    <message>
+        <source>Best Ten</source>
+        <translation>Najlepsza dziesiątka</translation>
+    </message>
+    <message>
+        <source>GAME OVER</source>
+        <translation>KONIEC GRY</translation>
+    </message>
+    <message>
+        <source>a game by</source>
+        <translation>gra autorstwa</translation>
+    </message>
+    <message>
+        <source>The Tollivar Team</source>
+        <translation>zespołu Tollivar</translation>
+    </message>
+    <message>
+        <source>VERSION 1.0</source>
+        <translation>WERSJA 1.0</translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation>PAUZA</translation>
+    </message>
+    <message>
+        <source>SOUND</source>
+        <translation>DŹWIĘK</translation>
     </message>
 </context>
 <context>

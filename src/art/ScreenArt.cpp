@@ -20,6 +20,15 @@ constexpr const char* kPictureWords[] = {
     QT_TRANSLATE_NOOP("Pictures", "PAUSE"),              QT_TRANSLATE_NOOP("Pictures", "SOUND"),
 };
 QString Words(const char* english) { return QCoreApplication::translate("Pictures", english); }
+// The font for `text` where it stands in for `english` in a place `width`
+// wide: a translation that is longer is drawn smaller until it fits; the
+// English words keep the picture as it always was.
+QFont Fitted(QFont font, const QString& text, const char* english, qreal width) {
+  if (text == QLatin1String(english)) return font;
+  while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > width)
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
 }  // namespace
 
 bool PictureWordsTranslated() {
@@ -141,8 +150,8 @@ QImage DrawTitlePicture(qreal scale) {
   p.strokePath(logo, QPen(QColor(120, 96, 40), 1.0));
 
   // The tagline, with a rule either side.
-  const QFont tagFont = ArtFont(15, true);
   const QString tag = Words("THE RAILWAY PUZZLE");
+  const QFont tagFont = Fitted(ArtFont(15, true), tag, "THE RAILWAY PUZZLE", 330);
   const QFontMetricsF tagMetrics(tagFont);
   const qreal tagWidth = tagMetrics.horizontalAdvance(tag);
   const qreal tagX = 227 - tagWidth / 2, tagY = 202;
@@ -162,7 +171,9 @@ QImage DrawTablePicture(qreal scale) {
   art::Smooth(p);
 
   // Heading.
-  const QPainterPath heading = TextPath(Words("Best Ten"), ArtFont(30, true), 229, 44);
+  const QString headingWords = Words("Best Ten");
+  const QPainterPath heading =
+      TextPath(headingWords, Fitted(ArtFont(30, true), headingWords, "Best Ten", 300), 229, 44);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 24, 10, 90));
   p.drawPath(heading.translated(1.5, 2));
@@ -215,7 +226,8 @@ QImage DrawGameOverBanner(qreal scale) {
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(QRectF(4.5, 4.5, 240, 41), 6, 6);
 
-  const QPainterPath words = TextPath(Words("GAME OVER"), ArtFont(24, true), 124.5, 34);
+  const QString gameOver = Words("GAME OVER");
+  const QPainterPath words = TextPath(gameOver, Fitted(ArtFont(24, true), gameOver, "GAME OVER", 190), 124.5, 34);
   p.strokePath(words, QPen(QColor(0, 26, 10), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   QLinearGradient green(0, 14, 0, 36);
   green.setColorAt(0.0, QColor(170, 255, 160));
@@ -237,11 +249,12 @@ QImage DrawAuthorPicture(qreal scale) {
   QPainter p(&image);
   art::Smooth(p);
   p.setPen(QColor(229, 218, 161, 210));
-  p.setFont(ArtFont(9, false));
-  p.drawText(QRectF(0, 0, 124, 11), Qt::AlignHCenter | Qt::AlignVCenter, Words("a game by"));
+  const QString by = Words("a game by"), team = Words("The Tollivar Team");
+  p.setFont(Fitted(ArtFont(9, false), by, "a game by", 124));
+  p.drawText(QRectF(0, 0, 124, 11), Qt::AlignHCenter | Qt::AlignVCenter, by);
   p.setPen(art::kLabelText);
-  p.setFont(ArtFont(12, true, true));
-  p.drawText(QRectF(0, 11, 124, 16), Qt::AlignHCenter | Qt::AlignVCenter, Words("The Tollivar Team"));
+  p.setFont(Fitted(ArtFont(12, true, true), team, "The Tollivar Team", 124));
+  p.drawText(QRectF(0, 11, 124, 16), Qt::AlignHCenter | Qt::AlignVCenter, team);
   p.end();
   return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -251,16 +264,18 @@ QImage DrawVersionPicture(qreal scale) {
   QPainter p(&image);
   art::Smooth(p);
   p.setPen(QColor(150, 232, 160));
-  p.setFont(ArtFont(9, true));
-  p.drawText(QRectF(0, 0, 94, 12), Qt::AlignHCenter | Qt::AlignVCenter, Words("VERSION 1.0"));
+  const QString version = Words("VERSION 1.0");
+  p.setFont(Fitted(ArtFont(9, true), version, "VERSION 1.0", 94));
+  p.drawText(QRectF(0, 0, 94, 12), Qt::AlignHCenter | Qt::AlignVCenter, version);
   return image;
 }
 
 namespace {
 
 // A vertical slider in a dark green frame with a lamp and a caption below.
-// `up` puts the knob at the top; `lamp` is the lit colour, or invalid for off.
-QImage DrawSliderButton(const QString& caption, bool up, const QColor& lamp, qreal scale) {
+// `up` puts the knob at the top; `lamp` is the lit colour, or invalid for off;
+// the caption is `english` in the player's language.
+QImage DrawSliderButton(const char* english, bool up, const QColor& lamp, qreal scale) {
   QImage image = art::Filled(32, 42, art::kBoard, QImage::Format_RGB32, scale);
   QPainter p(&image);
   art::Smooth(p);
@@ -302,7 +317,8 @@ QImage DrawSliderButton(const QString& caption, bool up, const QColor& lamp, qre
   }
   // Caption.
   p.setPen(Qt::white);
-  p.setFont(ArtFont(9, true, true));
+  const QString caption = Words(english);
+  p.setFont(Fitted(ArtFont(9, true, true), caption, english, 36));
   p.drawText(QRectF(-2, 31, 36, 11), Qt::AlignHCenter | Qt::AlignVCenter, caption);
   return image;
 }
@@ -310,11 +326,11 @@ QImage DrawSliderButton(const QString& caption, bool up, const QColor& lamp, qre
 }  // namespace
 
 QImage DrawPauseButton(bool paused, qreal scale) {
-  return DrawSliderButton(Words("PAUSE"), paused, paused ? QColor(255, 184, 36) : QColor(), scale);
+  return DrawSliderButton(QT_TRANSLATE_NOOP("Pictures", "PAUSE"), paused, paused ? QColor(255, 184, 36) : QColor(), scale);
 }
 
 QImage DrawRunningPauseButton(qreal scale) { return DrawPauseButton(false, scale); }
 
 QImage DrawSoundButton(bool on, qreal scale) {
-  return DrawSliderButton(Words("SOUND"), on, on ? QColor(96, 255, 120) : QColor(), scale);
+  return DrawSliderButton(QT_TRANSLATE_NOOP("Pictures", "SOUND"), on, on ? QColor(96, 255, 120) : QColor(), scale);
 }

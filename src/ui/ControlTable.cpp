@@ -129,7 +129,7 @@ constexpr FrontRow kFrontScreen[] = {
      .description = QT_TRANSLATE_NOOP("Controls", "Where a new player starts"), .hidden = true},
     ScoreColumnRow(0, "lblPlace", QT_TRANSLATE_NOOP("Controls", "Place in the best scores")),
     ScoreColumnRow(1, "lblPlayer", QT_TRANSLATE_NOOP("Controls", "Player")),
-    ScoreColumnRow(2, "lblScore", QT_TRANSLATE_NOOP("Controls", "Score")),
+    ScoreColumnRow(2, "lblScore", QT_TRANSLATE_NOOP("Controls", "The score")),
     ScoreColumnRow(3, "lblDate", QT_TRANSLATE_NOOP("Controls", "Date the score was made")),
 };
 
