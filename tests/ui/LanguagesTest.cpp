@@ -4,6 +4,7 @@
 // in a made-up language that changes every text it is given, no text shows
 // that was not marked for translation.
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include "ui/FrontWindow.h"
 #include "ui/PracticeHints.h"
 #include "ui/QtWording.h"
+#include "track/Building.h"
 
 namespace {
 
@@ -158,5 +160,105 @@ TEST_P(Fit, EveryTextFitsItsControl) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, Fit, ::testing::Values("en", "de", "fr", "es", "it", "pl"),
                          [](const auto& info) { return std::string(info.param); });
+
+
+// A made-up language for the tests alone: every text of the game's own
+// comes back bracketed, accented and 40 % longer, with its placeholders as
+// they were; Qt's own texts are left as they are.
+class PseudoLanguage : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (!source || !*source || QByteArray(context).startsWith('Q')) return {};
+    const QString text = QString::fromUtf8(source);
+    QString out = QStringLiteral("\u27e6");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const QChar c = text[i];
+      if (c == '{') {  // a fact FillIn fills
+        const qsizetype end = text.indexOf('}', i);
+        out += text.mid(i, end - i + 1);
+        i = end;
+      } else if (c == '%' && i + 1 < text.size()) {
+        out += text.mid(i, 2);
+        ++i;
+      } else {
+        static const QString plain = "aeiouAEIOU", accented = QString::fromUtf8("\u00e1\u00e9\u00ed\u00f3\u00fa\u00c1\u00c9\u00cd\u00d3\u00da");
+        const qsizetype k = plain.indexOf(c);
+        out += k >= 0 ? accented[k] : c;
+      }
+    }
+    return out + QString(text.size() * 2 / 5, '~') + QStringLiteral("\u27e7");
+  }
+};
+
+// Everything a text may hold that is not the game's to translate: names
+// (the towns', the players', the game's own) and what has no letters.
+bool Unmarked(QString text, const std::set<QString>& names) {
+  // Innermost first: a marked text may hold others (a tooltip its key's).
+  static const QRegularExpression marked(QStringLiteral("\u27e6[^\u27e6\u27e7]*\u27e7"));
+  while (text.contains(marked)) text.remove(marked);
+  for (const QString& name : names) text.remove(name);
+  for (QChar c : text)
+    if (c.isLetter()) return true;
+  return false;
+}
+
+class Pseudo : public UiFixture {
+ protected:
+  void SetUp() override {
+    QCoreApplication::installTranslator(&language_);
+    UiFixture::SetUp();
+  }
+  void TearDown() override {
+    UiFixture::TearDown();
+    QCoreApplication::removeTranslator(&language_);
+  }
+  // Every text a shown control of `window` paints or says.
+  void ExpectAllMarked(QWidget* window, const char* view) {
+    ASSERT_NE(window, nullptr) << view;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+      if (!w->isVisible()) continue;
+      for (const QString& text : {TextOf(w), w->toolTip(), w->accessibleName(), w->accessibleDescription()})
+        EXPECT_FALSE(Unmarked(text, Names()))
+            << view << ": " << w->objectName().toStdString() << " shows \"" << text.toStdString() << "\"";
+    }
+  }
+  std::set<QString> Names() {
+    std::set<QString> names = {"Tollivar", QString::fromStdString(state().PlayerName)};
+    for (const Town& t : state().Towns) names.insert(QString::fromStdString(t.Name));
+    for (const ScoreEntry& e : state().ScoreTable) names.insert(QString::fromStdString(e.name));
+    names.erase(QString());
+    return names;
+  }
+  PseudoLanguage language_;
+};
+
+TEST_F(Pseudo, EveryTextShownWasMarkedForTranslation) {
+  ExpectAllMarked(front(), "menu");
+  QTest::mouseClick(FrontChild<QPushButton>("cmdScore"), Qt::LeftButton);
+  ExpectAllMarked(front(), "best scores");
+  QTest::mouseClick(FrontChild<QPushButton>("cmdBack"), Qt::LeftButton);
+
+  // A practice game, with its first note, the palette's refusal and the
+  // board's name.
+  QTest::mouseClick(FrontChild<QPushButton>("cmdPractice"), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app->practiceHints() && app->practiceHints()->Showing() == 1; }, 5000));
+  Activate(main());
+  ExpectAllMarked(main(), "a practice game");
+  state().Money = 0;
+  ChoosePiece(game(), 1);
+  PointAtJunction(game(), {1, 1});
+  for (const std::string& message : AnswerMessages([&] { LayChosenPiece(game()); }))
+    EXPECT_FALSE(Unmarked(QString::fromStdString(message), Names())) << message;
+
+  // The game-over view.
+  state().Record.lastLoss = {MoneyLoss::Collision, LossPlace::Town(1)};
+  EndGame(game());
+  QApplication::processEvents();
+  ExpectAllMarked(front(), "game over");
+}
 
 }  // namespace
