@@ -90,7 +90,8 @@ void GameOnDesktop::SetUp() {
 std::filesystem::path GameOnDesktop::PrepareProgram(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
   // The game finds its files beside its own executable, so a copy runs in a
-  // folder of its own with the build's pictures, sounds and help; dat/
+  // folder of its own with the build's pictures, sounds, help and
+  // translations; dat/
   // starts absent, so the defaults apply and the build's files stay as they are.
   const fs::path bin(TOLLIVAR_BIN_DIR);
   const fs::path program = folder / "program";
@@ -102,7 +103,7 @@ std::filesystem::path GameOnDesktop::PrepareProgram(const std::filesystem::path&
     fs::copy_file(bin / "tollivar", program / "tollivar", ec);
   }
   EXPECT_FALSE(ec) << "cannot copy the game: " << ec.message();
-  for (const char* sub : {"pic", "wav", "doc"}) fs::create_directory_symlink(bin / sub, program / sub);
+  for (const char* sub : {"pic", "wav", "doc", "translations"}) fs::create_directory_symlink(bin / sub, program / sub);
   return program / "tollivar";
 }
 

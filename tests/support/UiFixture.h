@@ -62,7 +62,7 @@ class UiFixture : public ::testing::Test {
     const ProgramPlaces places = Places();
     if (!places.programFolder.empty()) {
       fs::create_directories(places.programFolder);
-      for (const char* sub : {"pic", "wav", "doc"})
+      for (const char* sub : {"pic", "wav", "doc", "translations"})
         if (fs::exists(bin / sub)) fs::create_directory_symlink(bin / sub, fs::path(places.programFolder) / sub);
     }
     // A player who has started the game before, unless the test says not.
