@@ -91,8 +91,8 @@ std::filesystem::path GameOnDesktop::PrepareProgram(const std::filesystem::path&
   namespace fs = std::filesystem;
   // The game finds its files beside its own executable, so a copy runs in a
   // folder of its own with the build's pictures, sounds, help and
-  // translations; dat/
-  // starts absent, so the defaults apply and the build's files stay as they are.
+  // translations; dat/ starts absent, so the defaults apply and the build's
+  // files stay as they are.
   const fs::path bin(TOLLIVAR_BIN_DIR);
   const fs::path program = folder / "program";
   fs::create_directories(program);
