@@ -6,6 +6,7 @@
 #include <array>
 
 #include "track/Building.h"
+#include "ui/AccessibleNameBox.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/FrontWindow.h"
@@ -125,6 +126,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* w = dynamic_cast<MainWindow*>(object)) return new QAccessibleWidget(w, QAccessible::Window);
   if (auto* w = dynamic_cast<FrontWindow*>(object)) return new QAccessibleWidget(w, QAccessible::Dialog);
   if (auto* label = dynamic_cast<ClickLabel*>(object)) return new AccessibleClickLabel(label);
+  if (auto* box = qobject_cast<QLineEdit*>(object); box && box->objectName() == "txtName")
+    return MakeAccessibleNameBox(box);
   if (auto* surface = dynamic_cast<ImageSurface*>(object); surface && surface->objectName() == "picAddRails")
     return new AccessiblePalette(surface);
   return nullptr;

@@ -1,8 +1,13 @@
 // The name box: what it refuses when typed or pasted, and that a refused
 // paste leaves the player's text alone.
+#include <QAccessible>
 #include <QClipboard>
 #include <QLineEdit>
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
+#include <unistd.h>
 
 #include "NameRuleSweep.h"
 #include "TestFiles.h"
@@ -77,6 +82,63 @@ TEST_F(NameBox, RefusedCharactersAreDroppedFromTypingAndPastes) {
 // Each character of the Basic Multilingual Plane pasted between two letters:
 // the box drops exactly those the settings' name rule drops from a name
 // read from a file, and keeps every other.
+// Runs `action`; should it not come back within seconds, the test program
+// ends with a failure instead of hanging (it cannot be stopped otherwise).
+void WithinSeconds(const char* what, const std::function<void()>& action) {
+  std::atomic<bool> done = false;
+  std::thread watchdog([&] {
+    for (int n = 0; n < 100 && !done; ++n) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (done) return;
+    std::fprintf(stderr, "hung: %s\n", what);
+    _exit(1);
+  });
+  action();
+  done = true;
+  watchdog.join();
+}
+
+// A screen reader moving the caret by words asks for the unit at the end of
+// the text; the answer is an empty range there, and inside the text the
+// words and characters are as before.
+TEST_F(NameBox, ScreenReaderQueriesAtTheEndOfTheTextAreAnswered) {
+  auto* box = FrontChild<QLineEdit>("txtName");
+  ASSERT_NE(box, nullptr);
+  box->setText("Ada Lee");
+  QAccessibleInterface* box11y = QAccessible::queryAccessibleInterface(box);
+  ASSERT_NE(box11y, nullptr);
+  QAccessibleTextInterface* text = box11y->textInterface();
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(text->characterCount(), 7);
+  const QAccessible::TextBoundaryType units[] = {QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                                                 QAccessible::LineBoundary, QAccessible::ParagraphBoundary};
+  for (QAccessible::TextBoundaryType unit : units)
+    for (int offset : {7, 8, 20}) {
+      SCOPED_TRACE(testing::Message() << "unit " << unit << " at " << offset);
+      int start = -1, end = -1;
+      WithinSeconds("textAtOffset", [&] { EXPECT_EQ(text->textAtOffset(offset, unit, &start, &end), ""); });
+      EXPECT_EQ(start, 7);
+      EXPECT_EQ(end, 7);
+      WithinSeconds("textAfterOffset", [&] { EXPECT_EQ(text->textAfterOffset(offset, unit, &start, &end), ""); });
+      EXPECT_EQ(start, 7);
+      EXPECT_EQ(end, 7);
+      WithinSeconds("textBeforeOffset", [&] { text->textBeforeOffset(offset, unit, &start, &end); });
+      EXPECT_LE(end, 7);
+    }
+  int start = -1, end = -1;
+  EXPECT_EQ(text->textAtOffset(1, QAccessible::WordBoundary, &start, &end).trimmed(), "Ada");
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(text->textAtOffset(4, QAccessible::CharBoundary, &start, &end), "L");
+  EXPECT_EQ(text->textBeforeOffset(7, QAccessible::WordBoundary, &start, &end).trimmed(), "Lee");
+  // Editing as a screen reader does goes through the box's rules.
+  QAccessibleEditableTextInterface* editing = box11y->editableTextInterface();
+  ASSERT_NE(editing, nullptr);
+  editing->insertText(7, "n");
+  EXPECT_EQ(box->text(), "Ada Leen");
+  editing->insertText(0, QString::fromUtf16(u"\u202E"));  // refused, as typing it is
+  EXPECT_EQ(box->text(), "Ada Leen");
+  EXPECT_EQ(box11y->text(QAccessible::Value), "Ada Leen");
+}
+
 TEST(NameValidator, RefusesWhatTheNameRuleRefusesAndNothingElse) {
   QLineEdit box;
   NameValidator validator(&box);
