@@ -188,10 +188,6 @@
         <translation>Üben</translation>
     </message>
     <message>
-        <source>A game that waits paused while you build, and keeps no score. Shift+click shows the first hints again</source>
-        <translation>Ein Spiel, das angehalten wartet, während du baust, und keine Punkte einträgt. Umschalt+Klick zeigt die ersten Hinweise noch einmal</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -226,10 +222,6 @@
     <message>
         <source>Game over</source>
         <translation>Spiel vorbei</translation>
-    </message>
-    <message>
-        <source>The game has ended; your score is in the table</source>
-        <translation>Das Spiel ist zu Ende; deine Punkte stehen in der Tabelle</translation>
     </message>
     <message>
         <source>Enter your name:</source>
@@ -290,6 +282,14 @@
     <message>
         <source>The score</source>
         <translation>Die Punktzahl</translation>
+    </message>
+    <message>
+        <source>A game that waits paused while you build, and keeps no score. With Shift held, it shows the first hints again</source>
+        <translation>Ein Spiel, das angehalten wartet, während du baust, und keine Punkte einträgt. Mit gedrückter Umschalttaste zeigt es die ersten Hinweise noch einmal</translation>
+    </message>
+    <message>
+        <source>The game has ended</source>
+        <translation>Das Spiel ist zu Ende</translation>
     </message>
 </context>
 <context>

@@ -188,10 +188,6 @@
         <translation>Práctica</translation>
     </message>
     <message>
-        <source>A game that waits paused while you build, and keeps no score. Shift+click shows the first hints again</source>
-        <translation>Una partida que espera en pausa mientras construyes y no guarda la puntuación. Mayús+clic vuelve a mostrar los primeros consejos</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -226,10 +222,6 @@
     <message>
         <source>Game over</source>
         <translation>Fin de la partida</translation>
-    </message>
-    <message>
-        <source>The game has ended; your score is in the table</source>
-        <translation>La partida ha terminado; tu puntuación está en la tabla</translation>
     </message>
     <message>
         <source>Enter your name:</source>
@@ -290,6 +282,14 @@
     <message>
         <source>The score</source>
         <translation>La puntuación</translation>
+    </message>
+    <message>
+        <source>A game that waits paused while you build, and keeps no score. With Shift held, it shows the first hints again</source>
+        <translation>Una partida que espera en pausa mientras construyes y no guarda la puntuación. Con Mayús pulsada, vuelve a mostrar los primeros consejos</translation>
+    </message>
+    <message>
+        <source>The game has ended</source>
+        <translation>La partida ha terminado</translation>
     </message>
 </context>
 <context>

@@ -188,10 +188,6 @@
         <translation>Entraînement</translation>
     </message>
     <message>
-        <source>A game that waits paused while you build, and keeps no score. Shift+click shows the first hints again</source>
-        <translation>Une partie qui attend en pause pendant que vous construisez et qui n’enregistre aucun score. Maj+clic réaffiche les premiers conseils</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -226,10 +222,6 @@
     <message>
         <source>Game over</source>
         <translation>Partie terminée</translation>
-    </message>
-    <message>
-        <source>The game has ended; your score is in the table</source>
-        <translation>La partie est terminée&#xa0;; votre score figure dans le tableau</translation>
     </message>
     <message>
         <source>Enter your name:</source>
@@ -290,6 +282,14 @@
     <message>
         <source>The score</source>
         <translation>Le score</translation>
+    </message>
+    <message>
+        <source>A game that waits paused while you build, and keeps no score. With Shift held, it shows the first hints again</source>
+        <translation>Une partie qui attend en pause pendant que vous construisez et qui n’enregistre aucun score. Avec Maj enfoncée, elle réaffiche les premiers conseils</translation>
+    </message>
+    <message>
+        <source>The game has ended</source>
+        <translation>La partie est terminée</translation>
     </message>
 </context>
 <context>

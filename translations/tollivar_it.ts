@@ -188,10 +188,6 @@
         <translation>Allenamento</translation>
     </message>
     <message>
-        <source>A game that waits paused while you build, and keeps no score. Shift+click shows the first hints again</source>
-        <translation>Una partita che resta in pausa mentre costruisci e non registra il punteggio. Maiusc+clic mostra di nuovo i primi suggerimenti</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Esci</translation>
     </message>
@@ -226,10 +222,6 @@
     <message>
         <source>Game over</source>
         <translation>Partita finita</translation>
-    </message>
-    <message>
-        <source>The game has ended; your score is in the table</source>
-        <translation>La partita è finita; il tuo punteggio è nella tabella</translation>
     </message>
     <message>
         <source>Enter your name:</source>
@@ -290,6 +282,14 @@
     <message>
         <source>The score</source>
         <translation>Il punteggio</translation>
+    </message>
+    <message>
+        <source>A game that waits paused while you build, and keeps no score. With Shift held, it shows the first hints again</source>
+        <translation>Una partita che resta in pausa mentre costruisci e non registra il punteggio. Tenendo premuto Maiusc, mostra di nuovo i primi suggerimenti</translation>
+    </message>
+    <message>
+        <source>The game has ended</source>
+        <translation>La partita è finita</translation>
     </message>
 </context>
 <context>

@@ -188,10 +188,6 @@
         <translation>Trening</translation>
     </message>
     <message>
-        <source>A game that waits paused while you build, and keeps no score. Shift+click shows the first hints again</source>
-        <translation>Gra, która czeka wstrzymana, gdy budujesz, i nie zapisuje wyniku. Shift+kliknięcie ponownie pokazuje pierwsze wskazówki</translation>
-    </message>
-    <message>
         <source>Exit</source>
         <translation>Wyjdź</translation>
     </message>
@@ -226,10 +222,6 @@
     <message>
         <source>Game over</source>
         <translation>Koniec gry</translation>
-    </message>
-    <message>
-        <source>The game has ended; your score is in the table</source>
-        <translation>Gra się skończyła; twój wynik jest w tabeli</translation>
     </message>
     <message>
         <source>Enter your name:</source>
@@ -290,6 +282,14 @@
     <message>
         <source>The score</source>
         <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>A game that waits paused while you build, and keeps no score. With Shift held, it shows the first hints again</source>
+        <translation>Gra, która czeka wstrzymana, gdy budujesz, i nie zapisuje wyniku. Z wciśniętym Shiftem ponownie pokazuje pierwsze wskazówki</translation>
+    </message>
+    <message>
+        <source>The game has ended</source>
+        <translation>Gra się skończyła</translation>
     </message>
 </context>
 <context>

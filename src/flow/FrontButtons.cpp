@@ -56,14 +56,18 @@ void PracticeClick(Game& g) {
   StopClocks(g);
 }
 
+// Each view takes the focus from the button that left the other, which it
+// hides: Back stands where Score was, the menu's first control where Back was.
 void ScoreClick(Game& g) {
   TakePlayerName(g);
   ShowTableView(g);
+  g.front().Focus(FrontControl::cmdBack);
 }
 
 void BackClick(Game& g) {
   if (g.state.GameMode == kGameOver) g.state.GameMode = kBackFromGameOver;
   ShowMenuView(g);
+  FocusMenu(g);
 }
 
 void ExitClick(Game& g) {

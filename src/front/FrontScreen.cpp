@@ -56,12 +56,13 @@ void OpenFrontScreen(Game& g) {
   }
   ui.ShowFrontScreen();
   // The game-over banner first: a screen reader starts with the score.
-  if (g.state.GameMode == kGameOver)
-    ui.Focus(FrontControl::imgGameOver);
-  else if (g.newcomer)
-    ui.Focus(FrontControl::cmdPractice);
-  else
-    ui.FocusFirst();
+  if (g.state.GameMode == kGameOver) ui.Focus(FrontControl::imgGameOver);
+  else FocusMenu(g);
+}
+
+void FocusMenu(Game& g) {
+  if (g.newcomer) g.front().Focus(FrontControl::cmdPractice);
+  else g.front().FocusFirst();
 }
 
 void ShowMenuView(Game& g) {

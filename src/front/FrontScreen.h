@@ -9,6 +9,9 @@ void OpenFrontScreen(Game& g);
 // Menu view: title picture, name box with PlayerName, Score/Play/Exit/About;
 // Back, banner and score rows hidden.
 void ShowMenuView(Game& g);
+// The keyboard's focus in the menu view: Practice for a first-time player,
+// else the first control (the name box, where Enter plays).
+void FocusMenu(Game& g);
 // Table view: table picture, Back and the score rows; the banner keeps its
 // visibility; the game-over view's lines are hidden.
 void ShowTableView(Game& g);

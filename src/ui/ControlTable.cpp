@@ -99,9 +99,9 @@ constexpr FrontRow kFrontScreen[] = {
     // Below Play, in the menu's free space.
     {.id = FrontControl::cmdPractice, .objectName = "cmdPractice", .place = {32, 344, 81, 21}, .kind = Button,
      .text = QT_TRANSLATE_NOOP("Controls", "Practice"), .accessibleName = QT_TRANSLATE_NOOP("Controls", "Practice"),
-     .tooltip = QT_TRANSLATE_NOOP("Controls", "A game that waits paused while you build, and keeps no score. Shift+click shows the first "
-                "hints again"),
-     .key = Qt::CTRL | Qt::Key_Return},
+     .tooltip = QT_TRANSLATE_NOOP("Controls", "A game that waits paused while you build, and keeps no score. With Shift "
+                                               "held, it shows the first hints again"),
+     .key = Qt::CTRL | Qt::Key_Return, .otherKey = Qt::CTRL | Qt::SHIFT | Qt::Key_Return},
     {.id = FrontControl::cmdExit, .objectName = "cmdExit", .place = {336, 320, 81, 21}, .kind = Button,
      .text = QT_TRANSLATE_NOOP("Controls", "Exit"), .accessibleName = QT_TRANSLATE_NOOP("Controls", "Exit"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Quit Tollivar"), .key = kQuitKey},
     {.id = FrontControl::cmdScore, .objectName = "cmdScore", .place = {336, 296, 81, 21}, .kind = Button,
@@ -112,7 +112,7 @@ constexpr FrontRow kFrontScreen[] = {
      .text = QT_TRANSLATE_NOOP("Controls", "About"), .accessibleName = QT_TRANSLATE_NOOP("Controls", "About"), .tooltip = QT_TRANSLATE_NOOP("Controls", "Open the guide"), .key = Qt::Key_F1},
     // Taking no focus.
     {.id = FrontControl::imgGameOver, .objectName = "imgGameOver", .place = {104, 267, 249, 50}, .kind = Image,
-     .accessibleName = QT_TRANSLATE_NOOP("Controls", "Game over"), .description = QT_TRANSLATE_NOOP("Controls", "The game has ended; your score is in the table"),
+     .accessibleName = QT_TRANSLATE_NOOP("Controls", "Game over"), .description = QT_TRANSLATE_NOOP("Controls", "The game has ended"),
      .hidden = true},
     {.id = FrontControl::lblNameEnter, .objectName = "lblNameEnter", .place = {32, 280, 81, 17}, .kind = Label,
      .text = QT_TRANSLATE_NOOP("Controls", "Enter your name:"), .align = kCentre, .description = QT_TRANSLATE_NOOP("Controls", "Asks for your name"), .hidden = true},

@@ -42,7 +42,8 @@ TEST_F(Latin1ProgramFolder, ShowsItsPictureFilesAndSavesInItsOwnFolder) {
   PressPlay(front());
   EXPECT_TRUE(DataFileHoldsSomething(game(), kSettingsFile));
   EXPECT_EQ(Entries(Folder()), (std::vector<std::string>{"caf\xe9", "caf\xe9/dat", "caf\xe9/dat/config.dat",
-                                                         "caf\xe9/doc", "caf\xe9/pic", "caf\xe9/wav"}));
+                                                         "caf\xe9/doc", "caf\xe9/pic", "caf\xe9/translations",
+                                                         "caf\xe9/wav"}));
 }
 
 // The parameter: whether the player's data folder is known.

@@ -13,6 +13,8 @@
 #include "flow/Clocks.h"
 #include "front/DataFile.h"
 #include "front/ScoreTable.h"
+#include "flow/Flow.h"
+#include "ui/PracticeHints.h"
 
 namespace {
 
@@ -108,6 +110,46 @@ TEST_F(Keys, CtrlEnterPracticesAndEnterPressesTheFocusedButton) {
   }
 }
 
+// Shift with the Practice key, as with its click, shows the first notes of
+// a practice game again, read before or not.
+TEST_F(Keys, CtrlShiftEnterPracticesWithTheFirstNotesAgain) {
+  QSettings(SettingsFile(), QSettings::IniFormat).setValue("practice/hintsRead", PracticeHints::kCount);
+  StartGame();
+  Activate(front());
+  QTest::keyClick(FrontChild("txtName"), Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(front(), nullptr);
+  EXPECT_TRUE(state().Practice);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return app->practiceHints() && app->practiceHints()->Showing() == 1; }, 5000));
+}
+
+// The keys go on from where a view change leaves the focus: at a game's
+// end Tab reaches Back, Enter there goes back to the menu, where the focus
+// stands on the name box and Enter plays; Score leaves it on Back.
+TEST_F(Keys, BackAndScoreLeaveTheFocusWhereTheKeysGoOn) {
+  Activate(front());
+  QTest::mouseClick(FrontChild<QPushButton>("cmdScore"), Qt::LeftButton);
+  EXPECT_EQ(front()->focusWidget(), FrontChild("cmdBack"));
+  QTest::keyClick(front()->focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(FrontChild("cmdPlay")->isVisible()) << "the menu view";
+  EXPECT_EQ(front()->focusWidget(), FrontChild("txtName"));
+
+  Play();
+  EndGame(game());
+  QApplication::processEvents();
+  ASSERT_NE(front(), nullptr);
+  Activate(front());
+  EXPECT_EQ(front()->focusWidget(), FrontChild("imgGameOver"));
+  QTest::keyClick(front()->focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(front()->focusWidget(), FrontChild("cmdBack"));
+  QTest::keyClick(front()->focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(front()->focusWidget(), FrontChild("txtName"));
+  QTest::keyClick(front()->focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(front(), nullptr) << "Enter after Back plays";
+  EXPECT_TRUE(state().ClocksRunning);
+}
+
 TEST_F(Keys, CtrlQEndsTheRunningGameWithItsScoreSavedThenLeaves) {
   QTest::mouseClick(FrontChild<QPushButton>("cmdPlay"), Qt::LeftButton);
   QApplication::processEvents();
@@ -130,7 +172,7 @@ TEST_F(Keys, TooltipsNameTheKeys) {
   const std::pair<QWidget*, const char*> cases[] = {{MainChild("imgPause"), "(P or Space)"},
                                                     {MainChild("imgSound"), "(M)"},
                                                     {FrontChild("cmdPlay"), "(Enter)"},
-                                                    {FrontChild("cmdPractice"), "(Ctrl+Enter)"},
+                                                    {FrontChild("cmdPractice"), "(Ctrl+Enter or Ctrl+Shift+Enter)"},
                                                     {FrontChild("cmdAbout"), "(F1)"},
                                                     {FrontChild("cmdExit"), "(Ctrl+Q)"}};
   for (const auto& [control, key] : cases) {
