@@ -17,6 +17,8 @@
 // the density, with the finer detail those can show.
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
+#include <QPointF>
 
 #include "core/BoardGeometry.h"
 
@@ -76,6 +78,14 @@ QImage DrawTitlePicture(qreal scale = 1);
 // 473 x 416 table picture: the same background, a heading and a darker panel
 // from about (93, 60) to (365, 358).
 QImage DrawTablePicture(qreal scale = 1);
+// The table picture's heading in the player's language: the words'
+// outline and the centres of the stars either side of it.
+struct TableHeading {
+  QPainterPath words;
+  QPointF leftStar, rightStar;
+};
+inline constexpr qreal kHeadingStarRadius = 8;
+TableHeading TableHeadingLayout();
 // 249 x 50 game-over banner.
 QImage DrawGameOverBanner(qreal scale = 1);
 // 124 x 27 credit picture, transparent background.

@@ -165,23 +165,36 @@ QImage DrawTitlePicture(qreal scale) {
   return image;
 }
 
+TableHeading TableHeadingLayout() {
+  const QString words = Words("Best Ten");
+  TableHeading layout{TextPath(words, Fitted(ArtFont(30, true), words, "Best Ten", 300), 229, 44), {140, 33},
+                      {318, 33}};
+  // A star either side, as far from the words as from the English ones.
+  if (words != QLatin1String("Best Ten")) {
+    const QRectF english = TextPath(QStringLiteral("Best Ten"), ArtFont(30, true), 229, 44).boundingRect();
+    const QRectF box = layout.words.boundingRect();
+    layout.leftStar.setX(box.left() - (english.left() - 140));
+    layout.rightStar.setX(box.right() + (318 - english.right()));
+  }
+  return layout;
+}
+
 QImage DrawTablePicture(qreal scale) {
   QImage image = art::MottledBackground(kScreenWidth, kScreenHeight, scale);
   QPainter p(&image);
   art::Smooth(p);
 
   // Heading.
-  const QString headingWords = Words("Best Ten");
-  const QPainterPath heading =
-      TextPath(headingWords, Fitted(ArtFont(30, true), headingWords, "Best Ten", 300), 229, 44);
+  const TableHeading layout = TableHeadingLayout();
+  const QPainterPath& heading = layout.words;
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 24, 10, 90));
   p.drawPath(heading.translated(1.5, 2));
   p.strokePath(heading, QPen(QColor(6, 46, 24), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.fillPath(heading, art::kLabelText);
   p.setBrush(art::kLabelText);
-  p.drawPath(StarPath(QPointF(140, 33), 8, 3.4));
-  p.drawPath(StarPath(QPointF(318, 33), 8, 3.4));
+  p.drawPath(StarPath(layout.leftStar, kHeadingStarRadius, 3.4));
+  p.drawPath(StarPath(layout.rightStar, kHeadingStarRadius, 3.4));
 
   // The panel behind the score rows, the banner and the Back button.
   const QRectF panel(93.5, 60.5, 272, 298);

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "UiFixture.h"
+#include "art/Art.h"
 #include "core/Money.h"
 #include "flow/Flow.h"
 #include "flow/Ticks.h"
@@ -124,6 +125,15 @@ TEST_P(Fit, EveryTextFitsItsControl) {
   AddScore(game(), 30000);
   QApplication::processEvents();
   ExpectAllFit(main(), "a game");
+
+  // The best scores' heading, drawn into its picture: its stars stand clear
+  // of the words and within the front screen.
+  const TableHeading heading = TableHeadingLayout();
+  const QRectF words = heading.words.boundingRect();
+  EXPECT_LT(heading.leftStar.x() + kHeadingStarRadius, words.left()) << GetParam();
+  EXPECT_GT(heading.rightStar.x() - kHeadingStarRadius, words.right()) << GetParam();
+  EXPECT_GE(heading.leftStar.x() - kHeadingStarRadius, 0) << GetParam();
+  EXPECT_LE(heading.rightStar.x() + kHeadingStarRadius, kFrontScreenWidth) << GetParam();
 
   // The practice notes: no word wider than the narrowest note's text.
   for (int hint = 1; hint <= PracticeHints::kCount; ++hint)
