@@ -35,6 +35,8 @@ GameApp::GameApp(std::string programFolder, std::string playerFolder, const QStr
   ConnectDeveloperLog();
   InstallAccessibleControls();
   game_.newcomer = settings_->FirstStart();
+  game_.announcementsOn = settings_->AnnouncementsOn();
+  game_.announcementsKept = [this](bool on) { settings_->SetAnnouncementsOn(on); };
   const int scale = PictureScaleFor(qApp->devicePixelRatio());
   QPixmapCache::setCacheLimit(kPictureCacheKilobytes * scale * scale);
   ConnectFlow(game_);

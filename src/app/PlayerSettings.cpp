@@ -14,6 +14,7 @@
 namespace {
 constexpr char kStarted[] = "started";
 constexpr char kHintsRead[] = "practice/hintsRead";
+constexpr char kAnnouncements[] = "speech/announcements";
 
 enum class PathKind { Absent, Regular, Other };
 
@@ -77,6 +78,12 @@ PlayerSettings::PlayerSettings(const QString& file) : file_(file.isEmpty() ? Con
   }
   // A damaged file gives what it still holds, and the defaults for the rest.
   hintsRead_ = settings.value(kHintsRead, 0).toInt();
+  announcements_ = settings.value(kAnnouncements, true).toBool();
+}
+
+void PlayerSettings::SetAnnouncementsOn(bool on) {
+  announcements_ = on;
+  Save(kAnnouncements, on);
 }
 
 void PlayerSettings::SetPracticeHintsRead(int count) {

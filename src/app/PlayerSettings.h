@@ -32,6 +32,12 @@ class PlayerSettings : public HintsRead {
   int PracticeHintsRead() const override { return hintsRead_; }
   void SetPracticeHintsRead(int count) override;
 
+  // Whether a player with a screen reader hears the game's running
+  // commentary (trains leaving and arriving, crashes, new towns, low
+  // money); on until the player turns it off.
+  bool AnnouncementsOn() const { return announcements_; }
+  void SetAnnouncementsOn(bool on);
+
   // The file the settings are kept in; empty where there is none.
   const QString& FileName() const { return file_; }
 
@@ -58,4 +64,5 @@ class PlayerSettings : public HintsRead {
   bool unreadable_ = false;
   bool told_ = false;
   int hintsRead_ = 0;
+  bool announcements_ = true;
 };

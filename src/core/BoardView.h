@@ -66,4 +66,11 @@ class BoardView {
   // What the junctions hold has changed (a piece laid, a fresh board): what
   // the board tells a screen reader about them follows.
   virtual void JunctionsChanged() = 0;
+  // The running commentary for a player who plays by ear: whether it is
+  // heard now (a screen reader listens and the player has not turned the
+  // announcements off), and one short sentence of what just happened. A
+  // rule words its sentence only when it is heard, so a game without a
+  // screen reader pays one check and builds no text.
+  virtual bool Announcing() const = 0;
+  virtual void Announce(std::string_view sentence) = 0;
 };

@@ -60,6 +60,11 @@ struct Game {
   // The program runs for the first time for this player: the menu view
   // points to Practice, which has the focus, until a practice game starts.
   bool newcomer = false;
+  // A player with a screen reader hears the running commentary (see
+  // BoardView::Announcing) unless turned off; the program keeps the choice
+  // through `announcementsKept` from one start to the next.
+  bool announcementsOn = true;
+  std::function<void(bool on)> announcementsKept;
   // Called by AddMoney the moment money falls below zero; the game flow
   // sets it (ConnectFlow) to end the game there. Null: nobody is told.
   void (*moneyBelowZero)(Game&) = nullptr;

@@ -25,6 +25,8 @@ void AddMoney(Game& g, int amount) {
   s.Money = SaturatedAdd(s.Money, amount);
   g.board().SetText(MainControl::lblMoney, 0, MoneyCaption(s.Money));
   if (s.Money < 0 && g.moneyBelowZero) g.moneyBelowZero(g);
+  if (previous >= kLowMoney && s.Money < kLowMoney && s.Money >= 0 && g.board().Announcing())
+    g.board().Announce(Fill(g.Tr("Announcements", "Money is low: %1."), s.Money));
   if (amount > 0) {
     if (previous < kQuickButtonPrice && s.Money >= kQuickButtonPrice) SetQuickButtons(g, true);
   } else if (previous >= kQuickButtonPrice && s.Money < kQuickButtonPrice) {

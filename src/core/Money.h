@@ -5,6 +5,8 @@
 
 // The price of each quick button, and the money that enables them.
 constexpr int kQuickButtonPrice = 400;
+// Below this the running commentary warns that money is low (five pieces' worth).
+constexpr int kLowMoney = 50;
 
 // The only ways money and score change during a game; both keep the status
 // labels current. Money falling below 0 is announced through the game's

@@ -22,4 +22,7 @@ void DepartLabelClick(Game& g) {
   if (g.state.GameEnded) return;
   AddMoney(g, -kHoldBackCost, {MoneyLoss::DepartureDelay, LossPlace::Town(g.state.DepartTown)});
   g.state.DepartCountdown = SaturatedAdd(g.state.DepartCountdown, kHoldBackTicks);
+  const int town = g.state.DepartTown;
+  if (town >= 1 && town <= kTownSlots && g.board().Announcing())
+    g.board().Announce(Fill(g.Tr("Announcements", "Train at %1 held back."), g.state.Towns[town].Name));
 }

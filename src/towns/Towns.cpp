@@ -30,6 +30,7 @@ void TownCreate(Game& g) {
   if (slot == -1) return;
   g.state.Towns[slot].Open = true;
   DrawTown(g, slot);
+  if (g.board().Announcing()) g.board().Announce(Fill(g.Tr("Announcements", "New town: %1."), g.state.Towns[slot].Name));
 }
 
 void DrawTown(Game& g, int slot) {

@@ -21,6 +21,12 @@ void CheckArrival(Game& g, int slot, int townSlot) {
   bool right = t.Destination == kRunawayTrain || t.Destination == kRepairTrain || t.Destination == townSlot;
   if (right) {
     g.Play("dinky");
+    if (g.board().Announcing()) {
+      const std::string& town = s.Towns[townSlot].Name;
+      g.board().Announce(t.Destination == kRunawayTrain ? Fill(g.Tr("Announcements", "Runaway train stopped at %1."), town)
+                         : t.Destination == kRepairTrain ? Fill(g.Tr("Announcements", "Repair train back at %1."), town)
+                                                         : Fill(g.Tr("Announcements", "Train for %1 has arrived."), town));
+    }
     if (t.Destination != kRepairTrain) {
       ++s.Record.rightArrivals;
       AddMoney(g, 5);
@@ -35,6 +41,9 @@ void CheckArrival(Game& g, int slot, int townSlot) {
   }
 
   ++s.Record.wrongArrivals;
+  if (g.board().Announcing())
+    g.board().Announce(Fill(g.Tr("Announcements", "Train for %1 came to %2, the wrong town."),
+                            s.Towns[t.Destination].Name, s.Towns[townSlot].Name));
   AddMoney(g, -10, {MoneyLoss::WrongTown, LossPlace::Town(townSlot)});
   // Still InTown, so the decision TurnBack takes next leaves it on the
   // town's track; then it is judged again at the gate on its way out.

@@ -23,7 +23,15 @@ void CheckCollision(Game& g, int i, int j) {
   RemoveTrain(g, i);
   RemoveTrain(g, j);
   ++s.Record.collisions;
+  if (g.board().Announcing())
+    g.board().Announce(Fill(g.Tr("Announcements", "Trains crashed: %1."), PlaceWords(g, place)));
   AddMoney(g, -80, {MoneyLoss::Collision, place});
+}
+
+std::string PlaceWords(const Game& g, LossPlace place) {
+  if (place.AtJunction()) return Fill(g.Tr("Announcements", "junction %1, %2"), place.column + 1, place.row + 1);
+  if (place.town >= 1 && place.town <= kTownSlots) return g.state.Towns[place.town].Name;
+  return {};
 }
 
 LossPlace TrainPlace(const GameState& s, int slot) {
@@ -97,7 +105,10 @@ void CheckCrashSites(Game& g, int slot) {
       }
     } else {
       g.Play("blowup");
-      AddMoney(g, -20, {MoneyLoss::IntoWreck, TrainPlace(s, slot)});
+      const LossPlace place = TrainPlace(s, slot);
+      if (g.board().Announcing())
+        g.board().Announce(Fill(g.Tr("Announcements", "A train ran into the wreck: %1."), PlaceWords(g, place)));
+      AddMoney(g, -20, {MoneyLoss::IntoWreck, place});
       RemoveTrain(g, slot);
       return;
     }
@@ -109,5 +120,8 @@ void CheckBreakdown(Game& g, int slot) {
   if (!TrainLive(s, slot)) return;
   // The chance is drawn only for an old train in January.
   if (s.CalendarMonth != 1 || s.Trains[slot].Age <= 1000) return;
-  if (RandomInt(s, 1000, 1) == 1) CreateCrashSite(g, slot);
+  if (RandomInt(s, 1000, 1) != 1) return;
+  if (g.board().Announcing())
+    g.board().Announce(Fill(g.Tr("Announcements", "A train broke down: %1."), PlaceWords(g, TrainPlace(s, slot))));
+  CreateCrashSite(g, slot);
 }

@@ -56,6 +56,13 @@ void CreateTrain(Game& g, int townSlot) {
   t.Name = "Tollivar";
   t.Destination = destination;
   g.Play(sound);
+  if (g.board().Announcing()) {
+    const std::string& from = s.Towns[townSlot].Name;
+    g.board().Announce(destination == kRepairTrain    ? Fill(g.Tr("Announcements", "Repair train leaves %1."), from)
+                       : destination == kRunawayTrain ? Fill(g.Tr("Announcements", "Runaway train leaves %1."), from)
+                                                      : Fill(g.Tr("Announcements", "Train for %1 leaves %2."),
+                                                             s.Towns[destination].Name, from));
+  }
 
   // On its town's track, heading onto the board: right from a left-hand
   // town, left from a right-hand one.

@@ -33,6 +33,9 @@ void CheckArrival(Game& g, int slot, int townSlot);
 // centre, else the open town whose strip it is in, else the junction beside
 // that closed town's strip.
 LossPlace TrainPlace(const GameState& s, int slot);
+// A place in the player's words, for the running commentary: "junction 2, 3"
+// (column, then row, from 1) or the town's name.
+std::string PlaceWords(const Game& g, LossPlace place);
 void CheckCollision(Game& g, int i, int j);
 int FreeCrashSlot(const GameState& s);
 void CreateCrashSite(Game& g, int trainSlot);

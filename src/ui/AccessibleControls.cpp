@@ -11,6 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/FrontWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/Speaker.h"
 
 namespace {
 
@@ -120,12 +121,44 @@ class AccessiblePalette : public QAccessibleWidget {
   std::array<QAccessible::Id, 6> ids_{};
 };
 
+// A widget that speaks (ui/Speaker): its sentences follow its own
+// children, and the one said last is its focused child.
+class AccessibleSpeakingWidget : public QAccessibleWidget {
+ public:
+  AccessibleSpeakingWidget(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+  int childCount() const override {
+    const Speaker* speaker = Speaker::Of(widget());
+    return QAccessibleWidget::childCount() + (speaker ? speaker->Count() : 0);
+  }
+  QAccessibleInterface* child(int index) const override {
+    const int own = QAccessibleWidget::childCount();
+    if (index < own) return QAccessibleWidget::child(index);
+    const Speaker* speaker = Speaker::Of(widget());
+    return speaker ? speaker->Sentence(index - own) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const Speaker* speaker = Speaker::Of(widget());
+    const int said = speaker ? speaker->IndexOf(child) : -1;
+    return said >= 0 ? QAccessibleWidget::childCount() + said : QAccessibleWidget::indexOfChild(child);
+  }
+  QAccessibleInterface* focusChild() const override {
+    const Speaker* speaker = Speaker::Of(widget());
+    QAccessibleInterface* current = speaker ? speaker->Current() : nullptr;
+    return current ? current : QAccessibleWidget::focusChild();
+  }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   // Qt reports a top-level widget as a plain client area: the main window
   // is a frame and the front screen, standing over it, a dialog.
   if (auto* w = dynamic_cast<MainWindow*>(object)) return new QAccessibleWidget(w, QAccessible::Window);
   if (auto* w = dynamic_cast<FrontWindow*>(object)) return new QAccessibleWidget(w, QAccessible::Dialog);
   if (auto* label = dynamic_cast<ClickLabel*>(object)) return new AccessibleClickLabel(label);
+  // The board speaks as it is played by keys; it may be asked for before
+  // its speaker is made, so it is known by name.
+  if (auto* surface = dynamic_cast<ImageSurface*>(object); surface && surface->objectName() == "picGround")
+    return new AccessibleSpeakingWidget(surface, QAccessible::Client);
   if (auto* box = qobject_cast<QLineEdit*>(object); box && box->objectName() == "txtName")
     return MakeAccessibleNameBox(box);
   if (auto* surface = dynamic_cast<ImageSurface*>(object); surface && surface->objectName() == "picAddRails")

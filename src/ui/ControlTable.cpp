@@ -156,6 +156,8 @@ constexpr BoardKey kBoardKeys[] = {
     {Qt::CTRL | Qt::Key_4, TownDeparts, 4},
     {Qt::CTRL | Qt::Key_5, TownDeparts, 5},
     {Qt::CTRL | Qt::Key_6, TownDeparts, 6},
+    {Qt::Key_S, SayStatus, 0},
+    {Qt::Key_N, ToggleAnnouncements, 0},
 };
 
 template <typename Row, typename Id>

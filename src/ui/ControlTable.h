@@ -114,6 +114,8 @@ enum class BoardAction {
   LayPiece,     // the chosen piece at the junction pointed at, where the preview shows it
   ChoosePiece,  // palette piece `value`
   TownDeparts,  // the town in slot `value` departs next
+  SayStatus,    // a screen reader says the game's status
+  ToggleAnnouncements,  // a screen reader's running commentary on or off
 };
 struct BoardKey {
   QKeyCombination key;

@@ -1,17 +1,21 @@
 #include "ui/Keys.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QShortcut>
 
 #include "flow/FrontButtons.h"
+#include "flow/Status.h"
 #include "towns/Towns.h"
 #include "track/Building.h"
+#include "track/JunctionText.h"
 #include "track/Switches.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/FrontWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/Speaker.h"
 
 namespace {
 
@@ -41,8 +45,10 @@ QAbstractButton* FocusedButton(QWidget& window) {
 // Enter presses the button that has the focus, as in any dialog, and its
 // row's control where no button has it (the name box). The quit key is the
 // whole window's.
+// `pressed`: called after a row's key pressed its control.
 template <typename Window, typename Id>
-void AddKeys(Window& window, std::span<const ControlRow<Id>> table, Game& game) {
+void AddKeys(Window& window, std::span<const ControlRow<Id>> table, Game& game,
+             void (*pressed)(Window&, const Game&, Id) = nullptr) {
   Window* w = &window;
   for (const ControlRow<Id>& row : table) {
     if (row.key == kNoKey || row.key == kQuitKey) continue;
@@ -50,13 +56,48 @@ void AddKeys(Window& window, std::span<const ControlRow<Id>> table, Game& game) 
     const bool plainEnter = row.key == QKeyCombination(Qt::Key_Return);
     for (QKeyCombination key : {row.key, row.otherKey, KeypadTwin(row.key)}) {
       if (key == kNoKey) continue;
-      OnKey(window, QKeySequence(key), [w, id, plainEnter] {
+      OnKey(window, QKeySequence(key), [w, &game, id, plainEnter, pressed] {
         QAbstractButton* focused = plainEnter ? FocusedButton(*w) : nullptr;
         Press(focused ? focused : w->Control(id, 0));
+        if (pressed && !focused) pressed(*w, game, id);
       });
     }
   }
   OnKey(window, QKeySequence(kQuitKey), [&game] { QuitGame(game); });
+}
+
+QString Said(const char* source) { return QCoreApplication::translate("Speech", source); }
+
+QString JunctionWords(Game& g, Cell c) {
+  return QString::fromStdString(DescribeJunction(g.texts(), g.state.Grid, c.column, c.row));
+}
+
+// What a board key did, in the game's words, for a screen reader; nothing
+// is worded while none listens. A refusal is the message box's to say.
+void SayWhatHappened(MainWindow& w, Game& g, BoardAction action, int value, bool laid) {
+  const Cell cell = w.Cursor().cell();
+  const GameState& s = g.state;
+  QString said;
+  switch (action) {
+    case BoardAction::MoveCursor:
+    case BoardAction::FlipSwitch: said = JunctionWords(g, cell); break;
+    case BoardAction::LayPiece:
+      if (laid) said = Said("Laid. %1").arg(JunctionWords(g, s.HoverCell));
+      else if (s.SelectedPiece == 0 && GameOnBoard(s)) said = Said("Choose a piece first, with 1 to 6.");
+      break;
+    case BoardAction::ChoosePiece:
+      if (s.SelectedPiece == value) said = PieceName(value);
+      break;
+    case BoardAction::TownDeparts:
+      if (value >= 1 && value <= kTownSlots && s.DepartTown == value && s.Towns[value].Open)
+        said = Said("The next train leaves %1.").arg(QString::fromStdString(s.Towns[value].Name));
+      break;
+    case BoardAction::SayStatus: said = QString::fromStdString(StatusReport(g)); break;
+    case BoardAction::ToggleAnnouncements:
+      said = g.announcementsOn ? Said("Announcements on.") : Said("Announcements off.");
+      break;
+  }
+  w.Voice().Say(said);
 }
 
 // The board's keys call the rules' verbs, which decide whether they act.
@@ -65,6 +106,7 @@ void AddKeys(Window& window, std::span<const ControlRow<Id>> table, Game& game) 
 void ActOnBoard(MainWindow& w, Game& g, BoardAction action, int value) {
   JunctionCursor& cursor = w.Cursor();
   const bool onBoard = GameOnBoard(g.state);
+  bool laid = false;
   switch (action) {
     case BoardAction::MoveCursor:
       if (!onBoard) return;
@@ -76,12 +118,15 @@ void ActOnBoard(MainWindow& w, Game& g, BoardAction action, int value) {
       if (onBoard) cursor.Show();
       FlipSwitch(g, cursor.cell(), value);
       break;
-    case BoardAction::LayPiece:
+    case BoardAction::LayPiece: {
       // Into the junction last pointed at: the cursor's, once a key moved
       // it, where the preview shows. A practice note that shows takes the
       // key before it comes here (PracticeHints).
+      const int16_t moneyBefore = g.state.Money;
       LayChosenPiece(g);
+      laid = g.state.Money < moneyBefore;
       break;
+    }
     case BoardAction::ChoosePiece: {
       QWidget* palette = w.Control(MainControl::picAddRails, 0);
       if (!palette || !palette->isVisible()) return;
@@ -92,14 +137,29 @@ void ActOnBoard(MainWindow& w, Game& g, BoardAction action, int value) {
       break;
     }
     case BoardAction::TownDeparts: TownNameClick(g, value); break;
+    case BoardAction::SayStatus:
+      if (!onBoard) return;
+      break;
+    case BoardAction::ToggleAnnouncements:
+      g.announcementsOn = !g.announcementsOn;
+      if (g.announcementsKept) g.announcementsKept(g.announcementsOn);
+      break;
   }
   w.UpdateBoardName();
+  if (Speaker::Heard()) SayWhatHappened(w, g, action, value, laid);
+}
+
+// The state a main-window key left its control in, for a screen reader.
+void SayControlState(MainWindow& w, const Game& g, MainControl id) {
+  if (!Speaker::Heard()) return;
+  if (id == MainControl::imgPause) w.Voice().Say(g.state.Paused ? Said("Paused.") : Said("Running."));
+  if (id == MainControl::imgSound) w.Voice().Say(g.state.SoundOn ? Said("Sound on.") : Said("Sound off."));
 }
 
 }  // namespace
 
 void AddMainWindowKeys(MainWindow& window, Game& game) {
-  AddKeys(window, MainWindowTable(), game);
+  AddKeys(window, MainWindowTable(), game, SayControlState);
   MainWindow* w = &window;
   for (const BoardKey& k : BoardKeys()) {
     const BoardAction action = k.action;

@@ -15,6 +15,7 @@
 #include "ui/AwayWatch.h"
 #include "ui/BoardPointer.h"
 #include "ui/PictureScale.h"
+#include "ui/Speaker.h"
 #include "ui/SpriteStore.h"
 
 MainWindow::MainWindow(Game& game) : game_(game) {
@@ -86,6 +87,7 @@ void MainWindow::Build() {
   board_->setFocusPolicy(Qt::StrongFocus);
   board_->setFocus();
   cursor_ = std::make_unique<JunctionCursor>(board_);
+  voice_ = new Speaker(board_);
   // The mouse, a child of the window that goes with it.
   new BoardPointer(*this, controls_, *cursor_, game_);
 

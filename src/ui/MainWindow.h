@@ -15,6 +15,7 @@
 #include "ui/JunctionCursor.h"
 
 class AwayWatch;
+class Speaker;
 class SpriteStore;
 
 class MainWindow : public QWidget {
@@ -57,6 +58,9 @@ class MainWindow : public QWidget {
   // The board tells screen readers where the cursor is and what that
   // junction holds; called when either may have changed.
   void UpdateBoardName();
+  // What the board says to a screen reader as it is played: what a key
+  // did, the status on demand, the running commentary.
+  Speaker& Voice() { return *voice_; }
   // Palette piece 1..6 is chosen by an input that names the piece rather
   // than a point on the palette (a screen reader's Press).
   void ChoosePalettePiece(int piece);
@@ -80,6 +84,7 @@ class MainWindow : public QWidget {
   ImageSurface* palette_ = nullptr;
   std::unique_ptr<JunctionCursor> cursor_;
   ControlRegistry<MainControl> controls_;
+  Speaker* voice_ = nullptr;
   GameClocks* clocks_ = nullptr;
   AwayWatch* away_ = nullptr;
   bool quietClose_ = false;

@@ -14,6 +14,7 @@
 #include "ui/Controls.h"
 #include "ui/HintsRead.h"
 #include "ui/MainWindow.h"
+#include "ui/Speaker.h"
 
 namespace {
 constexpr int kNoteWidth = 236;
@@ -299,6 +300,10 @@ void PracticeHints::Show(int hint, QRect target) {
     if (note_) note_->deleteLater();
     note_ = new HintNote(&window_, hint, Text(hint), hint == 2 ? kNarrowNoteWidth : kNoteWidth, [this] { Dismiss(); });
     showing_ = hint;
+    // Heard as it appears, with the key that closes it.
+    if (Speaker::Heard())
+      window_.Voice().Say(
+          QCoreApplication::translate("PracticeHints", "Practice note: %1 Enter closes the note.").arg(Text(hint)));
   }
   if (hint == 2) {
     // Within a junction of the bottom row, on the side away from the

@@ -13,6 +13,7 @@
 #include "ui/LogCategories.h"
 #include "ui/PictureFiles.h"
 #include "ui/PictureScale.h"
+#include "ui/Speaker.h"
 #include "ui/SpriteStore.h"
 #include "ui/WindowNames.h"
 
@@ -220,6 +221,20 @@ void QtScreen::Refresh(Surface s) {
 void QtScreen::JunctionsChanged() {
   // The board's name tells what the cursor's junction now holds.
   if (MainWindow* m = MainOpen()) m->UpdateBoardName();
+}
+
+bool QtScreen::Announcing() const { return game_.announcementsOn && MainOpen() && Speaker::Heard(); }
+
+void QtScreen::Announce(std::string_view sentence) {
+  MainWindow* m = MainOpen();
+  if (!m) return;
+  // A train that bounces between a wrong town and the board's edge is
+  // fined at every return: told once, not over every key's answer.
+  const QString said = QString::fromUtf8(sentence.data(), static_cast<qsizetype>(sentence.size()));
+  if (said == lastAnnounced_ && lastAnnouncedAt_.isValid() && lastAnnouncedAt_.elapsed() < kRepeatQuietMs) return;
+  lastAnnounced_ = said;
+  lastAnnouncedAt_.start();
+  m->Voice().Say(said);
 }
 
 void QtScreen::SetClockPeriod(Clock c, int ms) {

@@ -1,6 +1,7 @@
 #pragma once
 // The Qt side of the screen interface: routes each operation to the main
 // window, the front screen or the sprite store.
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -41,6 +42,8 @@ class QtScreen : public Screen {
   bool LoadPicture(Surface s, const std::string& path) override;
   void Refresh(Surface s) override;
   void JunctionsChanged() override;
+  bool Announcing() const override;
+  void Announce(std::string_view sentence) override;
 
   void SetClockPeriod(Clock c, int ms) override;
   int ClockPeriod(Clock c) const override;
@@ -87,5 +90,10 @@ class QtScreen : public Screen {
 
   Game& game_;
   QPointer<MainWindow> main_;
+  // The running commentary's last sentence, and when it was said: the same
+  // sentence again within kRepeatQuietMs is not said.
+  QString lastAnnounced_;
+  QElapsedTimer lastAnnouncedAt_;
+  static constexpr int kRepeatQuietMs = 5000;
   QPointer<FrontWindow> front_;
 };

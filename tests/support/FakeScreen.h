@@ -121,7 +121,12 @@ class FakeScreen : public Screen {
   }
   void Refresh(Surface) override {}
   int junctionsChanged = 0;
+  // The commentary: whether the test lets it be heard, and what was said.
+  bool announcing = false;
+  std::vector<std::string> announced;
   void JunctionsChanged() override { ++junctionsChanged; }
+  bool Announcing() const override { return announcing; }
+  void Announce(std::string_view sentence) override { announced.emplace_back(sentence); }
 
   void SetClockPeriod(Clock c, int ms) override { periods[c] = ms; }
   int ClockPeriod(Clock c) const override {

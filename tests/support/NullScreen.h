@@ -21,6 +21,8 @@ class NullScreen : public Screen {
   void ShowSoundButton(bool, const std::string&) override {}
   void DrawRailsTile(int, Surface, int, int) override {}
   void JunctionsChanged() override {}
+  bool Announcing() const override { return false; }
+  void Announce(std::string_view) override {}
   void Fill(Surface, Rgb) override {}
   void Copy(Surface, int, int, int, int, Surface, int, int) override {}
   bool LoadPicture(Surface, const std::string&) override { return true; }
