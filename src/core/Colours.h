@@ -17,6 +17,9 @@ constexpr Rgb kImpossibleTile{18, 97, 62};
 // The keyboard's junction cursor: at least 3:1 against the board and the
 // rails alike.
 constexpr Rgb kCursorRing{0, 0, 0};
+// The keyboard's row in the score table: clear of its green rows and of
+// the player's black one.
+constexpr Rgb kScoreRowRing{255, 255, 255};
 // The preview of a piece not yet bought shows the junction's look under
 // white at this opacity (of 255), so it is told from laid track.
 constexpr int kPreviewVeilAlpha = 96;

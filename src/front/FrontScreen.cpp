@@ -52,7 +52,10 @@ void OpenFrontScreen(Game& g) {
     ui.SetText(FrontControl::lblEndCause, 0, why.cause);
     ui.SetText(FrontControl::lblEndFigures, 0, why.figures);
     ShowEndReason(ui, true);
-    ui.SetAccessibleName(FrontControl::imgGameOver, 0, Fill(g.Tr("FrontScreen", "Game over. %1"), why.result));
+    // The banner takes the focus first: its name tells a screen reader the
+    // result, why the game ended and its figures, as the labels show them.
+    ui.SetAccessibleName(FrontControl::imgGameOver, 0,
+                         Fill(g.Tr("FrontScreen", "Game over. %1"), why.result) + ' ' + why.cause + ' ' + why.figures);
   }
   ui.ShowFrontScreen();
   // The game-over banner first: a screen reader starts with the score.

@@ -11,6 +11,7 @@
 #include "ui/Controls.h"
 #include "ui/FrontWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/ScoreList.h"
 #include "ui/Speaker.h"
 
 namespace {
@@ -159,6 +160,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   // its speaker is made, so it is known by name.
   if (auto* surface = dynamic_cast<ImageSurface*>(object); surface && surface->objectName() == "picGround")
     return new AccessibleSpeakingWidget(surface, QAccessible::Client);
+  if (auto* rows = dynamic_cast<ScoreList*>(object)) return new AccessibleSpeakingWidget(rows, QAccessible::List);
   if (auto* box = qobject_cast<QLineEdit*>(object); box && box->objectName() == "txtName")
     return MakeAccessibleNameBox(box);
   if (auto* surface = dynamic_cast<ImageSurface*>(object); surface && surface->objectName() == "picAddRails")

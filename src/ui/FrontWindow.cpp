@@ -10,6 +10,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/NameBox.h"
 #include "ui/PictureScale.h"
+#include "ui/ScoreList.h"
 #include "ui/SpriteStore.h"
 
 FrontWindow::FrontWindow(Game& game) : game_(game) {
@@ -35,6 +36,12 @@ FrontWindow::FrontWindow(Game& game) : game_(game) {
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   }
+
+  // The table's rows, read one by one: after Back in the focus order, so
+  // that Tab from a game's end reaches Back first.
+  rows_ = new ScoreList(this, controls_);
+  QWidget::setTabOrder(Control(FrontControl::cmdBack, 0), rows_);
+  QWidget::setTabOrder(rows_, Control(FrontControl::cmdAbout, 0));
 
   const std::pair<FrontControl, void (*)(Game&)> clicks[] = {
       {FrontControl::cmdPlay, PlayClick}, {FrontControl::cmdScore, ScoreClick}, {FrontControl::cmdBack, BackClick},
@@ -78,6 +85,7 @@ void FrontWindow::SetBackdrop(Backdrop b) {
   SpriteStore& store = SpriteStore::Instance();
   backdrop_->setPixmap(b == Backdrop::TitlePicture ? store.TitlePicture(scale_) : store.TablePicture(scale_));
   backdropShown_ = b;
+  rows_->setVisible(b == Backdrop::TablePicture);
   NameByView();
 }
 

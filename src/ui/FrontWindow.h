@@ -9,6 +9,8 @@
 #include "ui/ControlRegistry.h"
 #include "ui/Controls.h"
 
+class ScoreList;
+
 class FrontWindow : public QWidget {
  public:
   explicit FrontWindow(Game& game);
@@ -26,6 +28,8 @@ class FrontWindow : public QWidget {
   // the first hints once more (Shift with the click).
   std::function<void(bool again)> onPracticeStarted;
   QLineEdit* NameBox() const { return name_; }
+  // The score table as a list read row by row.
+  ScoreList* Rows() const { return rows_; }
   // Marks a close that the game asks for (Play, Exit).
   void CloseQuietly();
 
@@ -42,6 +46,7 @@ class FrontWindow : public QWidget {
   ClickLabel* backdrop_ = nullptr;
   Backdrop backdropShown_ = Backdrop::TitlePicture;
   QLineEdit* name_ = nullptr;
+  ScoreList* rows_ = nullptr;
   ControlRegistry<FrontControl> controls_;
   bool quietClose_ = false;
 };
