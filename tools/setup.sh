@@ -11,7 +11,9 @@ set -euo pipefail
 # through the X server's damage events. The UI tests tell Qt that the activation
 # left for another program through its platform interface (private headers).
 # A screen reader's view of the game is walked through AT-SPI on a session
-# bus of the test's own (dbus-daemon, at-spi2-core, Python's AT-SPI module).
+# bus of the test's own (dbus-daemon, at-spi2-core, Python's AT-SPI module),
+# and played by ear with the screen reader itself (orca, speaking through
+# speech-dispatcher).
 # The game also plays on a Wayland desktop: Weston, run as a window of the
 # tests' X server, with XWayland, and Qt's Wayland platform.
 # The package tests launch the installed menu entry with gio (libglib2.0-bin).
@@ -25,7 +27,7 @@ TOLLIVAR_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth openbox libx11-dev libxtst-dev libxdamage-dev
   dpkg-dev file desktop-file-utils appstream lintian
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher
   weston xwayland qt6-wayland
   libglib2.0-bin
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n

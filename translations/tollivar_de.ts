@@ -15,6 +15,65 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Money is low: %1.</source>
+        <translation>Wenig Geld: %1.</translation>
+    </message>
+    <message>
+        <source>Train at %1 held back.</source>
+        <translation>Zug in %1 zurückgehalten.</translation>
+    </message>
+    <message>
+        <source>New town: %1.</source>
+        <translation>Neue Stadt: %1.</translation>
+    </message>
+    <message>
+        <source>Runaway train stopped at %1.</source>
+        <translation>Ausreißerzug in %1 gestoppt.</translation>
+    </message>
+    <message>
+        <source>Repair train back at %1.</source>
+        <translation>Reparaturzug zurück in %1.</translation>
+    </message>
+    <message>
+        <source>Train for %1 has arrived.</source>
+        <translation>Zug nach %1 ist angekommen.</translation>
+    </message>
+    <message>
+        <source>Train for %1 came to %2, the wrong town.</source>
+        <translation>Zug nach %1 ist in %2 angekommen, der falschen Stadt.</translation>
+    </message>
+    <message>
+        <source>Trains crashed: %1.</source>
+        <translation>Züge zusammengestoßen: %1.</translation>
+    </message>
+    <message>
+        <source>junction %1, %2</source>
+        <translation>Knoten %1, %2</translation>
+    </message>
+    <message>
+        <source>A train ran into the wreck: %1.</source>
+        <translation>Ein Zug ist ins Wrack gefahren: %1.</translation>
+    </message>
+    <message>
+        <source>A train broke down: %1.</source>
+        <translation>Ein Zug ist liegen geblieben: %1.</translation>
+    </message>
+    <message>
+        <source>Repair train leaves %1.</source>
+        <translation>Reparaturzug fährt in %1 ab.</translation>
+    </message>
+    <message>
+        <source>Runaway train leaves %1.</source>
+        <translation>Ausreißerzug fährt in %1 ab.</translation>
+    </message>
+    <message>
+        <source>Train for %1 leaves %2.</source>
+        <translation>Zug nach %1 fährt in %2 ab.</translation>
+    </message>
+</context>
+<context>
     <name>Building</name>
     <message>
         <source>cannot construct three-way switch</source>
@@ -694,6 +753,10 @@
         <source>Where two pieces meet at a side of a junction, a switch appears: one branch runs on to the edge, the other stops short. Click where they meet to choose the branch trains take.</source>
         <translation>Wo zwei Gleisstücke an einer Seite eines Knotens zusammentreffen, entsteht eine Weiche: Ein Strang führt bis zum Rand, der andere endet kurz davor. Klicke dort, wo sie sich treffen, um den Strang für die Züge zu wählen.</translation>
     </message>
+    <message>
+        <source>Practice note: %1 Enter closes the note.</source>
+        <translation>Übungshinweis: %1 Eingabe schließt den Hinweis.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolder</name>
@@ -761,6 +824,99 @@ The scores are kept in %1.</source>
 Diese Kopie startet nicht, damit die beiden sich nicht gegenseitig die Punkte überschreiben. Sobald die andere Kopie wieder antwortet oder beendet ist, starte Tollivar noch einmal.
 
 Die Bestenliste liegt in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>The best scores</source>
+        <translation>Die Bestenliste</translation>
+    </message>
+    <message>
+        <source>Up and Down read the rows</source>
+        <translation>Hoch und Runter lesen die Zeilen vor</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3, %4.</source>
+        <translation>Platz %1: %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Laid. %1</source>
+        <translation>Gelegt. %1</translation>
+    </message>
+    <message>
+        <source>Choose a piece first, with 1 to 6.</source>
+        <translation>Wähle zuerst ein Gleisstück, mit den Tasten 1 bis 6.</translation>
+    </message>
+    <message>
+        <source>The next train leaves %1.</source>
+        <translation>Der nächste Zug fährt in %1 ab.</translation>
+    </message>
+    <message>
+        <source>Announcements on.</source>
+        <translation>Ansagen an.</translation>
+    </message>
+    <message>
+        <source>Announcements off.</source>
+        <translation>Ansagen aus.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>Läuft.</translation>
+    </message>
+    <message>
+        <source>Sound on.</source>
+        <translation>Geräusche an.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>Geräusche aus.</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>A practice game: no place in the best scores.</source>
+        <translation>Ein Übungsspiel: kein Platz in der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Place %1 in the best scores.</source>
+        <translation>Platz %1 in der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Not among the best scores yet.</source>
+        <translation>Noch nicht in der Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Next train leaves %1, countdown %2.</source>
+        <translation>Nächster Zug fährt in %1 ab, Countdown %2.</translation>
+    </message>
+    <message>
+        <source>a runaway at %1</source>
+        <translation>ein Ausreißerzug bei %1</translation>
+    </message>
+    <message>
+        <source>the repair train at %1</source>
+        <translation>der Reparaturzug bei %1</translation>
+    </message>
+    <message>
+        <source>for %1 at %2</source>
+        <translation>nach %1 bei %2</translation>
+    </message>
+    <message>
+        <source>Money %1, score %2.</source>
+        <translation>Geld %1, Punkte %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n train(s) on the board</source>
+        <translation>
+            <numerusform>%n Zug auf dem Spielbrett</numerusform>
+            <numerusform>%n Züge auf dem Spielbrett</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,65 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Money is low: %1.</source>
+        <translation>Queda poco dinero: %1.</translation>
+    </message>
+    <message>
+        <source>Train at %1 held back.</source>
+        <translation>Tren retenido en %1.</translation>
+    </message>
+    <message>
+        <source>New town: %1.</source>
+        <translation>Ciudad nueva: %1.</translation>
+    </message>
+    <message>
+        <source>Runaway train stopped at %1.</source>
+        <translation>Tren desbocado detenido en %1.</translation>
+    </message>
+    <message>
+        <source>Repair train back at %1.</source>
+        <translation>El tren de reparación ha vuelto a %1.</translation>
+    </message>
+    <message>
+        <source>Train for %1 has arrived.</source>
+        <translation>El tren para %1 ha llegado.</translation>
+    </message>
+    <message>
+        <source>Train for %1 came to %2, the wrong town.</source>
+        <translation>El tren para %1 se ha equivocado de ciudad: %2.</translation>
+    </message>
+    <message>
+        <source>Trains crashed: %1.</source>
+        <translation>Choque de trenes: %1.</translation>
+    </message>
+    <message>
+        <source>junction %1, %2</source>
+        <translation>nudo %1, %2</translation>
+    </message>
+    <message>
+        <source>A train ran into the wreck: %1.</source>
+        <translation>Un tren ha entrado en la zona de accidente: %1.</translation>
+    </message>
+    <message>
+        <source>A train broke down: %1.</source>
+        <translation>Un tren se ha averiado: %1.</translation>
+    </message>
+    <message>
+        <source>Repair train leaves %1.</source>
+        <translation>El tren de reparación sale de %1.</translation>
+    </message>
+    <message>
+        <source>Runaway train leaves %1.</source>
+        <translation>Un tren desbocado sale de %1.</translation>
+    </message>
+    <message>
+        <source>Train for %1 leaves %2.</source>
+        <translation>El tren para %1 sale de %2.</translation>
+    </message>
+</context>
+<context>
     <name>Building</name>
     <message>
         <source>cannot construct three-way switch</source>
@@ -694,6 +753,10 @@
         <source>Where two pieces meet at a side of a junction, a switch appears: one branch runs on to the edge, the other stops short. Click where they meet to choose the branch trains take.</source>
         <translation>Donde dos piezas llegan al mismo lado de un nudo aparece un desvío: un ramal sigue hasta el borde y el otro se detiene antes. Haz clic donde se juntan para elegir el ramal que toman los trenes.</translation>
     </message>
+    <message>
+        <source>Practice note: %1 Enter closes the note.</source>
+        <translation>Consejo: %1 Intro cierra el consejo.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolder</name>
@@ -761,6 +824,99 @@ The scores are kept in %1.</source>
 Esta copia no se inicia, para que las dos no puedan sobrescribir las puntuaciones de la otra. Cuando esa copia vuelva a responder, o se haya cerrado, abre Tollivar de nuevo.
 
 Las puntuaciones se guardan en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>The best scores</source>
+        <translation>Las mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Up and Down read the rows</source>
+        <translation>Arriba y Abajo leen las filas</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3, %4.</source>
+        <translation>Puesto %1: %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Laid. %1</source>
+        <translation>Colocada. %1</translation>
+    </message>
+    <message>
+        <source>Choose a piece first, with 1 to 6.</source>
+        <translation>Primero elige una pieza, con las teclas 1 a 6.</translation>
+    </message>
+    <message>
+        <source>The next train leaves %1.</source>
+        <translation>El siguiente tren sale de %1.</translation>
+    </message>
+    <message>
+        <source>Announcements on.</source>
+        <translation>Avisos activados.</translation>
+    </message>
+    <message>
+        <source>Announcements off.</source>
+        <translation>Avisos desactivados.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>En pausa.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>En marcha.</translation>
+    </message>
+    <message>
+        <source>Sound on.</source>
+        <translation>Sonido activado.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>Sonido desactivado.</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>A practice game: no place in the best scores.</source>
+        <translation>Una partida de práctica: sin puesto en las mejores puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Place %1 in the best scores.</source>
+        <translation>Puesto %1 en las mejores puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Not among the best scores yet.</source>
+        <translation>Aún fuera de las mejores puntuaciones.</translation>
+    </message>
+    <message>
+        <source>Next train leaves %1, countdown %2.</source>
+        <translation>El siguiente tren sale de %1, cuenta atrás %2.</translation>
+    </message>
+    <message>
+        <source>a runaway at %1</source>
+        <translation>un tren desbocado: %1</translation>
+    </message>
+    <message>
+        <source>the repair train at %1</source>
+        <translation>el tren de reparación: %1</translation>
+    </message>
+    <message>
+        <source>for %1 at %2</source>
+        <translation>para %1: %2</translation>
+    </message>
+    <message>
+        <source>Money %1, score %2.</source>
+        <translation>Dinero %1, puntuación %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n train(s) on the board</source>
+        <translation>
+            <numerusform>%n tren en el tablero</numerusform>
+            <numerusform>%n trenes en el tablero</numerusform>
+        </translation>
     </message>
 </context>
 <context>

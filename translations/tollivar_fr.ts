@@ -15,6 +15,65 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Money is low: %1.</source>
+        <translation>Il reste peu d’argent&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Train at %1 held back.</source>
+        <translation>Train retenu à %1.</translation>
+    </message>
+    <message>
+        <source>New town: %1.</source>
+        <translation>Nouvelle ville&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Runaway train stopped at %1.</source>
+        <translation>Train fou arrêté à %1.</translation>
+    </message>
+    <message>
+        <source>Repair train back at %1.</source>
+        <translation>Le train de dépannage est rentré à %1.</translation>
+    </message>
+    <message>
+        <source>Train for %1 has arrived.</source>
+        <translation>Le train pour %1 est arrivé.</translation>
+    </message>
+    <message>
+        <source>Train for %1 came to %2, the wrong town.</source>
+        <translation>Le train pour %1 s’est trompé de ville&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Trains crashed: %1.</source>
+        <translation>Collision de trains&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>junction %1, %2</source>
+        <translation>nœud %1, %2</translation>
+    </message>
+    <message>
+        <source>A train ran into the wreck: %1.</source>
+        <translation>Un train a foncé sur l’épave&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>A train broke down: %1.</source>
+        <translation>Un train est tombé en panne&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Repair train leaves %1.</source>
+        <translation>Le train de dépannage quitte %1.</translation>
+    </message>
+    <message>
+        <source>Runaway train leaves %1.</source>
+        <translation>Un train fou quitte %1.</translation>
+    </message>
+    <message>
+        <source>Train for %1 leaves %2.</source>
+        <translation>Le train pour %1 quitte %2.</translation>
+    </message>
+</context>
+<context>
     <name>Building</name>
     <message>
         <source>cannot construct three-way switch</source>
@@ -694,6 +753,10 @@
         <source>Where two pieces meet at a side of a junction, a switch appears: one branch runs on to the edge, the other stops short. Click where they meet to choose the branch trains take.</source>
         <translation>Là où deux pièces aboutissent au même côté d’un nœud, un aiguillage apparaît&#xa0;: une branche va jusqu’au bord, l’autre s’arrête juste avant. Cliquez là où elles se rejoignent pour choisir la branche que prennent les trains.</translation>
     </message>
+    <message>
+        <source>Practice note: %1 Enter closes the note.</source>
+        <translation>Conseil&#xa0;: %1 Entrée ferme le conseil.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolder</name>
@@ -761,6 +824,99 @@ The scores are kept in %1.</source>
 Cette copie ne démarre pas, pour que les deux ne puissent pas écraser les scores l’une de l’autre. Quand l’autre copie répondra de nouveau, ou se sera fermée, relancez Tollivar.
 
 Les scores sont conservés dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>The best scores</source>
+        <translation>Les meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Up and Down read the rows</source>
+        <translation>Haut et Bas lisent les lignes</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3, %4.</source>
+        <translation>Place %1&#xa0;: %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Laid. %1</source>
+        <translation>Posée. %1</translation>
+    </message>
+    <message>
+        <source>Choose a piece first, with 1 to 6.</source>
+        <translation>Choisissez d’abord une pièce, avec les touches 1 à 6.</translation>
+    </message>
+    <message>
+        <source>The next train leaves %1.</source>
+        <translation>Prochain départ&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Announcements on.</source>
+        <translation>Annonces activées.</translation>
+    </message>
+    <message>
+        <source>Announcements off.</source>
+        <translation>Annonces désactivées.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>En pause.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>En marche.</translation>
+    </message>
+    <message>
+        <source>Sound on.</source>
+        <translation>Son activé.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>Son coupé.</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>A practice game: no place in the best scores.</source>
+        <translation>Une partie d’entraînement&#xa0;: pas de place parmi les meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Place %1 in the best scores.</source>
+        <translation>Place %1 parmi les meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Not among the best scores yet.</source>
+        <translation>Pas encore parmi les meilleurs scores.</translation>
+    </message>
+    <message>
+        <source>Next train leaves %1, countdown %2.</source>
+        <translation>Prochain départ&#xa0;: %1, compte à rebours %2.</translation>
+    </message>
+    <message>
+        <source>a runaway at %1</source>
+        <translation>un train fou&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the repair train at %1</source>
+        <translation>le train de dépannage&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>for %1 at %2</source>
+        <translation>pour %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Money %1, score %2.</source>
+        <translation>Argent %1, score %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n train(s) on the board</source>
+        <translation>
+            <numerusform>%n train sur le plateau</numerusform>
+            <numerusform>%n trains sur le plateau</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,65 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Money is low: %1.</source>
+        <translation>Restano pochi soldi: %1.</translation>
+    </message>
+    <message>
+        <source>Train at %1 held back.</source>
+        <translation>Treno trattenuto a %1.</translation>
+    </message>
+    <message>
+        <source>New town: %1.</source>
+        <translation>Nuova città: %1.</translation>
+    </message>
+    <message>
+        <source>Runaway train stopped at %1.</source>
+        <translation>Treno impazzito fermato a %1.</translation>
+    </message>
+    <message>
+        <source>Repair train back at %1.</source>
+        <translation>Il treno di soccorso è tornato a %1.</translation>
+    </message>
+    <message>
+        <source>Train for %1 has arrived.</source>
+        <translation>Il treno per %1 è arrivato.</translation>
+    </message>
+    <message>
+        <source>Train for %1 came to %2, the wrong town.</source>
+        <translation>Il treno per %1 ha sbagliato città: %2.</translation>
+    </message>
+    <message>
+        <source>Trains crashed: %1.</source>
+        <translation>Scontro tra treni: %1.</translation>
+    </message>
+    <message>
+        <source>junction %1, %2</source>
+        <translation>nodo %1, %2</translation>
+    </message>
+    <message>
+        <source>A train ran into the wreck: %1.</source>
+        <translation>Un treno è finito sul relitto: %1.</translation>
+    </message>
+    <message>
+        <source>A train broke down: %1.</source>
+        <translation>Un treno si è guastato: %1.</translation>
+    </message>
+    <message>
+        <source>Repair train leaves %1.</source>
+        <translation>Il treno di soccorso parte da %1.</translation>
+    </message>
+    <message>
+        <source>Runaway train leaves %1.</source>
+        <translation>Un treno impazzito parte da %1.</translation>
+    </message>
+    <message>
+        <source>Train for %1 leaves %2.</source>
+        <translation>Il treno per %1 parte da %2.</translation>
+    </message>
+</context>
+<context>
     <name>Building</name>
     <message>
         <source>cannot construct three-way switch</source>
@@ -694,6 +753,10 @@
         <source>Where two pieces meet at a side of a junction, a switch appears: one branch runs on to the edge, the other stops short. Click where they meet to choose the branch trains take.</source>
         <translation>Dove due pezzi si incontrano su un lato di un nodo compare uno scambio: un ramo prosegue fino al bordo, l’altro si interrompe poco prima. Fai clic dove si incontrano per scegliere il ramo che prendono i treni.</translation>
     </message>
+    <message>
+        <source>Practice note: %1 Enter closes the note.</source>
+        <translation>Suggerimento: %1 Invio chiude il suggerimento.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolder</name>
@@ -761,6 +824,99 @@ The scores are kept in %1.</source>
 Questa copia non si avvia, così nessuna delle due può sovrascrivere i punteggi dell’altra. Quando quella copia risponderà di nuovo, o sarà terminata, avvia di nuovo Tollivar.
 
 I punteggi sono conservati in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>The best scores</source>
+        <translation>La classifica</translation>
+    </message>
+    <message>
+        <source>Up and Down read the rows</source>
+        <translation>Su e Giù leggono le righe</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3, %4.</source>
+        <translation>Posizione %1: %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Laid. %1</source>
+        <translation>Posato. %1</translation>
+    </message>
+    <message>
+        <source>Choose a piece first, with 1 to 6.</source>
+        <translation>Scegli prima un pezzo, con i tasti da 1 a 6.</translation>
+    </message>
+    <message>
+        <source>The next train leaves %1.</source>
+        <translation>Il prossimo treno parte da %1.</translation>
+    </message>
+    <message>
+        <source>Announcements on.</source>
+        <translation>Annunci attivati.</translation>
+    </message>
+    <message>
+        <source>Announcements off.</source>
+        <translation>Annunci disattivati.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>In pausa.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>In corso.</translation>
+    </message>
+    <message>
+        <source>Sound on.</source>
+        <translation>Suono attivato.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>Suono disattivato.</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>A practice game: no place in the best scores.</source>
+        <translation>Una partita di allenamento: nessuna posizione in classifica.</translation>
+    </message>
+    <message>
+        <source>Place %1 in the best scores.</source>
+        <translation>Posizione %1 in classifica.</translation>
+    </message>
+    <message>
+        <source>Not among the best scores yet.</source>
+        <translation>Non ancora in classifica.</translation>
+    </message>
+    <message>
+        <source>Next train leaves %1, countdown %2.</source>
+        <translation>Il prossimo treno parte da %1, conto alla rovescia %2.</translation>
+    </message>
+    <message>
+        <source>a runaway at %1</source>
+        <translation>un treno impazzito: %1</translation>
+    </message>
+    <message>
+        <source>the repair train at %1</source>
+        <translation>il treno di soccorso: %1</translation>
+    </message>
+    <message>
+        <source>for %1 at %2</source>
+        <translation>per %1: %2</translation>
+    </message>
+    <message>
+        <source>Money %1, score %2.</source>
+        <translation>Soldi %1, punteggio %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n train(s) on the board</source>
+        <translation>
+            <numerusform>%n treno sul tabellone</numerusform>
+            <numerusform>%n treni sul tabellone</numerusform>
+        </translation>
     </message>
 </context>
 <context>

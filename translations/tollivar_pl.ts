@@ -15,6 +15,65 @@
     </message>
 </context>
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>Money is low: %1.</source>
+        <translation>Mało pieniędzy: %1.</translation>
+    </message>
+    <message>
+        <source>Train at %1 held back.</source>
+        <translation>Odjazd z %1 opóźniony.</translation>
+    </message>
+    <message>
+        <source>New town: %1.</source>
+        <translation>Nowe miasto: %1.</translation>
+    </message>
+    <message>
+        <source>Runaway train stopped at %1.</source>
+        <translation>Szalony pociąg zatrzymany w %1.</translation>
+    </message>
+    <message>
+        <source>Repair train back at %1.</source>
+        <translation>Pociąg naprawczy wrócił do %1.</translation>
+    </message>
+    <message>
+        <source>Train for %1 has arrived.</source>
+        <translation>Pociąg dojechał do %1.</translation>
+    </message>
+    <message>
+        <source>Train for %1 came to %2, the wrong town.</source>
+        <translation>Pociąg do %1 trafił do niewłaściwego miasta: %2.</translation>
+    </message>
+    <message>
+        <source>Trains crashed: %1.</source>
+        <translation>Zderzenie pociągów: %1.</translation>
+    </message>
+    <message>
+        <source>junction %1, %2</source>
+        <translation>węzeł %1, %2</translation>
+    </message>
+    <message>
+        <source>A train ran into the wreck: %1.</source>
+        <translation>Pociąg wjechał na wrak: %1.</translation>
+    </message>
+    <message>
+        <source>A train broke down: %1.</source>
+        <translation>Pociąg się zepsuł: %1.</translation>
+    </message>
+    <message>
+        <source>Repair train leaves %1.</source>
+        <translation>Pociąg naprawczy odjeżdża z %1.</translation>
+    </message>
+    <message>
+        <source>Runaway train leaves %1.</source>
+        <translation>Szalony pociąg odjeżdża z %1.</translation>
+    </message>
+    <message>
+        <source>Train for %1 leaves %2.</source>
+        <translation>Pociąg do %1 odjeżdża z %2.</translation>
+    </message>
+</context>
+<context>
     <name>Building</name>
     <message>
         <source>cannot construct three-way switch</source>
@@ -700,6 +759,10 @@
         <source>Where two pieces meet at a side of a junction, a switch appears: one branch runs on to the edge, the other stops short. Click where they meet to choose the branch trains take.</source>
         <translation>Tam, gdzie dwa elementy schodzą się przy boku węzła, pojawia się zwrotnica: jeden tor biegnie aż do krawędzi, drugi urywa się tuż przed nią. Kliknij miejsce, w którym się schodzą, aby wybrać tor, którym pojadą pociągi.</translation>
     </message>
+    <message>
+        <source>Practice note: %1 Enter closes the note.</source>
+        <translation>Wskazówka: %1 Enter zamyka wskazówkę.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolder</name>
@@ -767,6 +830,100 @@ The scores are kept in %1.</source>
 Ta kopia się nie uruchamia, aby obie nie nadpisały sobie nawzajem wyników. Gdy tamta kopia znowu zacznie odpowiadać albo się zakończy, uruchom Tollivar ponownie.
 
 Wyniki są przechowywane w %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>The best scores</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Up and Down read the rows</source>
+        <translation>Góra i Dół odczytują wiersze</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3, %4.</source>
+        <translation>Miejsce %1: %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>Laid. %1</source>
+        <translation>Położono. %1</translation>
+    </message>
+    <message>
+        <source>Choose a piece first, with 1 to 6.</source>
+        <translation>Najpierw wybierz element, klawiszami od 1 do 6.</translation>
+    </message>
+    <message>
+        <source>The next train leaves %1.</source>
+        <translation>Następny pociąg odjedzie z %1.</translation>
+    </message>
+    <message>
+        <source>Announcements on.</source>
+        <translation>Komentarz włączony.</translation>
+    </message>
+    <message>
+        <source>Announcements off.</source>
+        <translation>Komentarz wyłączony.</translation>
+    </message>
+    <message>
+        <source>Paused.</source>
+        <translation>Gra wstrzymana.</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <translation>Gra trwa.</translation>
+    </message>
+    <message>
+        <source>Sound on.</source>
+        <translation>Dźwięk włączony.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>Dźwięk wyłączony.</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>A practice game: no place in the best scores.</source>
+        <translation>Gra treningowa: bez miejsca w tabeli najlepszych wyników.</translation>
+    </message>
+    <message>
+        <source>Place %1 in the best scores.</source>
+        <translation>Miejsce %1 w tabeli najlepszych wyników.</translation>
+    </message>
+    <message>
+        <source>Not among the best scores yet.</source>
+        <translation>Jeszcze poza tabelą najlepszych wyników.</translation>
+    </message>
+    <message>
+        <source>Next train leaves %1, countdown %2.</source>
+        <translation>Następny pociąg odjedzie z %1, odliczanie %2.</translation>
+    </message>
+    <message>
+        <source>a runaway at %1</source>
+        <translation>szalony pociąg: %1</translation>
+    </message>
+    <message>
+        <source>the repair train at %1</source>
+        <translation>pociąg naprawczy: %1</translation>
+    </message>
+    <message>
+        <source>for %1 at %2</source>
+        <translation>do %1: %2</translation>
+    </message>
+    <message>
+        <source>Money %1, score %2.</source>
+        <translation>Pieniądze %1, wynik %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n train(s) on the board</source>
+        <translation>
+            <numerusform>%n pociąg na planszy</numerusform>
+            <numerusform>%n pociągi na planszy</numerusform>
+            <numerusform>%n pociągów na planszy</numerusform>
+        </translation>
     </message>
 </context>
 <context>

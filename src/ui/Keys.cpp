@@ -66,8 +66,6 @@ void AddKeys(Window& window, std::span<const ControlRow<Id>> table, Game& game,
   OnKey(window, QKeySequence(kQuitKey), [&game] { QuitGame(game); });
 }
 
-QString Said(const char* source) { return QCoreApplication::translate("Speech", source); }
-
 QString JunctionWords(Game& g, Cell c) {
   return QString::fromStdString(DescribeJunction(g.texts(), g.state.Grid, c.column, c.row));
 }
@@ -82,19 +80,22 @@ void SayWhatHappened(MainWindow& w, Game& g, BoardAction action, int value, bool
     case BoardAction::MoveCursor:
     case BoardAction::FlipSwitch: said = JunctionWords(g, cell); break;
     case BoardAction::LayPiece:
-      if (laid) said = Said("Laid. %1").arg(JunctionWords(g, s.HoverCell));
-      else if (s.SelectedPiece == 0 && GameOnBoard(s)) said = Said("Choose a piece first, with 1 to 6.");
+      if (laid) said = QCoreApplication::translate("Speech", "Laid. %1").arg(JunctionWords(g, s.HoverCell));
+      else if (s.SelectedPiece == 0 && GameOnBoard(s))
+        said = QCoreApplication::translate("Speech", "Choose a piece first, with 1 to 6.");
       break;
     case BoardAction::ChoosePiece:
       if (s.SelectedPiece == value) said = PieceName(value);
       break;
     case BoardAction::TownDeparts:
       if (value >= 1 && value <= kTownSlots && s.DepartTown == value && s.Towns[value].Open)
-        said = Said("The next train leaves %1.").arg(QString::fromStdString(s.Towns[value].Name));
+        said = QCoreApplication::translate("Speech", "The next train leaves %1.")
+                   .arg(QString::fromStdString(s.Towns[value].Name));
       break;
     case BoardAction::SayStatus: said = QString::fromStdString(StatusReport(g)); break;
     case BoardAction::ToggleAnnouncements:
-      said = g.announcementsOn ? Said("Announcements on.") : Said("Announcements off.");
+      said = g.announcementsOn ? QCoreApplication::translate("Speech", "Announcements on.")
+                               : QCoreApplication::translate("Speech", "Announcements off.");
       break;
   }
   w.Voice().Say(said);
@@ -152,8 +153,12 @@ void ActOnBoard(MainWindow& w, Game& g, BoardAction action, int value) {
 // The state a main-window key left its control in, for a screen reader.
 void SayControlState(MainWindow& w, const Game& g, MainControl id) {
   if (!Speaker::Heard()) return;
-  if (id == MainControl::imgPause) w.Voice().Say(g.state.Paused ? Said("Paused.") : Said("Running."));
-  if (id == MainControl::imgSound) w.Voice().Say(g.state.SoundOn ? Said("Sound on.") : Said("Sound off."));
+  if (id == MainControl::imgPause)
+    w.Voice().Say(g.state.Paused ? QCoreApplication::translate("Speech", "Paused.")
+                                 : QCoreApplication::translate("Speech", "Running."));
+  if (id == MainControl::imgSound)
+    w.Voice().Say(g.state.SoundOn ? QCoreApplication::translate("Speech", "Sound on.")
+                                  : QCoreApplication::translate("Speech", "Sound off."));
 }
 
 }  // namespace

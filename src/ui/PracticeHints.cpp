@@ -302,7 +302,7 @@ void PracticeHints::Show(int hint, QRect target) {
     showing_ = hint;
     // Heard as it appears, with the key that closes it.
     if (Speaker::Heard())
-      window_.Voice().Say(
+      window_.Voice().Tell(
           QCoreApplication::translate("PracticeHints", "Practice note: %1 Enter closes the note.").arg(Text(hint)));
   }
   if (hint == 2) {

@@ -234,7 +234,7 @@ void QtScreen::Announce(std::string_view sentence) {
   if (said == lastAnnounced_ && lastAnnouncedAt_.isValid() && lastAnnouncedAt_.elapsed() < kRepeatQuietMs) return;
   lastAnnounced_ = said;
   lastAnnouncedAt_.start();
-  m->Voice().Say(said);
+  m->Voice().Tell(said);
 }
 
 void QtScreen::SetClockPeriod(Clock c, int ms) {

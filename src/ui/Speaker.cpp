@@ -81,6 +81,12 @@ Speaker* Speaker::Of(const QObject* host) {
 
 bool Speaker::Heard() { return QAccessible::isActive(); }
 
+void Speaker::Tell(const QString& sentence) {
+  if (!Heard() || sentence.isEmpty()) return;
+  unasked_ = true;
+  Say(sentence);
+}
+
 void Speaker::Say(const QString& sentence) {
   if (!Heard() || sentence.isEmpty()) return;
   if (!pending_.isEmpty()) pending_ += QLatin1Char(' ');
@@ -103,13 +109,22 @@ QAccessibleInterface* Speaker::Current() const {
 }
 
 void Speaker::Speak() {
-  const QString text = std::exchange(pending_, QString());
+  QString text = std::exchange(pending_, QString());
   if (text.isEmpty() || !Heard()) return;
   if (!host_->hasFocus()) {
     waiting_ = text;
     waitingSince_.start();
     return;
   }
+  // A screen reader cuts a sentence short for the next focus: what the
+  // player did not ask for, coming within moments of the sentence before
+  // (a practice note after the key that laid a piece), says that one again
+  // first, so neither goes unheard.
+  const QString alone = text;
+  if (std::exchange(unasked_, false) && lastSaidAt_.isValid() && lastSaidAt_.elapsed() < kFollowsMs)
+    text = lastSaid_ + QLatin1Char(' ') + text;
+  lastSaid_ = alone;
+  lastSaidAt_.start();
   // A screen reader takes an object of the same role, name and place as
   // the one it has just spoken for that same object, and stays silent: the
   // sentence stands inside its host, one pixel further in every other time,

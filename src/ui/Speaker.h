@@ -34,6 +34,9 @@ class Speaker : public QObject {
   // an earlier. A host without the keyboard focus keeps the last of them
   // for a few seconds and says it when the focus comes.
   void Say(const QString& sentence);
+  // As Say, for what the player did not ask for (the running commentary, a
+  // practice note): it does not cut short a sentence said just before.
+  void Tell(const QString& sentence);
 
   // The sentences still alive, oldest first, for the host's accessible
   // interface (ui/AccessibleControls) to list among its children.
@@ -50,6 +53,7 @@ class Speaker : public QObject {
  private:
   void Speak();
   static constexpr int kWaitForFocusMs = 3000;
+  static constexpr int kFollowsMs = 500;
 
   QWidget* host_;
   QString pending_;
@@ -57,5 +61,8 @@ class Speaker : public QObject {
   std::deque<QAccessible::Id> said_;
   unsigned spoken_ = 0;
   QString waiting_;
+  bool unasked_ = false;
+  QString lastSaid_;
+  QElapsedTimer lastSaidAt_;
   QElapsedTimer waitingSince_;
 };
