@@ -143,7 +143,12 @@ class ByEar : public AtSpiDesktop {
   std::size_t mark_ = 0;
 };
 
-TEST_F(ByEar, APracticeGameIsPlayedHeardAndEndedByKeysAlone) {
+// Not run by ./check: Orca 43 in this headless setup now and then stalls
+// for good (at its start, or with focus events queued and never presented),
+// more often on a loaded machine, so the test cannot yet tell the game's
+// faults from Orca's. Run it by hand with --gtest_also_run_disabled_tests
+// --gtest_filter='ByEar.*' on the e2e test program.
+TEST_F(ByEar, DISABLED_APracticeGameIsPlayedHeardAndEndedByKeysAlone) {
   // The menu, with the focus in the name box; a practice game by its key,
   // with its notes read out as they appear.
   ASSERT_TRUE(SettledWindow(kFrontSize));

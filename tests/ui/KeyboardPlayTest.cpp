@@ -331,7 +331,12 @@ TEST_F(KeyboardPlay, StatusChangesAreToldAndTheEndStartsWithTheScore) {
   ASSERT_NE(front(), nullptr);
   QWidget* banner = FrontChild("imgGameOver");
   EXPECT_EQ(front()->focusWidget(), banner);
-  EXPECT_EQ(banner->accessibleName(), "Game over. Your score: 5000, place 1 of the best ten.");
+  // The result first, then why the game ended and its figures, as the
+  // labels show them.
+  EXPECT_EQ(banner->accessibleName(), "Game over. Your score: 5000, place 1 of the best ten. " +
+                                          FrontChild("lblEndCause")->property("text").toString() + " " +
+                                          FrontChild("lblEndFigures")->property("text").toString());
+  EXPECT_TRUE(banner->accessibleName().contains("You closed the main window")) << banner->accessibleName().toStdString();
 }
 
 }  // namespace
