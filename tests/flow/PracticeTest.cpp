@@ -196,9 +196,11 @@ TEST(Practice, EndEntersNoScoreAndLeavesTheScoreFileAlone) {
       ASSERT_TRUE(ParseScoreFile(game.fake.Read("dat/score.dat"), rows)) << kind.name;
       EXPECT_EQ(rows[1].name, "Ann") << kind.name;
     }
+    // The banner's name: the result, then the cause and figures as shown.
     EXPECT_EQ(ui.F(FrontControl::imgGameOver).accessibleName,
-              kind.practice ? "Game over. Your score: 380 in a practice game, not entered in the best scores."
-                            : "Game over. Your score: 380, place 1 of the best ten.");
+              std::string(kind.practice ? "Game over. Your score: 380 in a practice game, not entered in the best scores."
+                                        : "Game over. Your score: 380, place 1 of the best ten.") +
+                  " " + ui.Text(FrontControl::lblEndCause, 0) + " " + ui.Text(FrontControl::lblEndFigures, 0));
     const std::string cause = ui.Text(FrontControl::lblEndCause, 0);
     EXPECT_EQ(cause.starts_with("A practice game, so no score was entered. "), kind.practice) << cause;
   }
