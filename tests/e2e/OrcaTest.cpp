@@ -29,11 +29,14 @@ class ByEar : public AtSpiDesktop {
       env.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus_);
       env.push_back("GSETTINGS_BACKEND=memory");
       ASSERT_NO_FATAL_FAILURE(StartSpeechServer(EnvironmentWith(env)));
-      // Orca's debug log at the level of what it speaks: every event it
-      // handles, logged, would slow it past the game's wait for its keys.
+      // Orca's debug log at the level of what it speaks (every event it
+      // handles, logged, would slow it past the game's wait for its keys),
+      // written out line by line: a buffered log holds the last lines back
+      // until more come.
       std::filesystem::create_directories(folder() / "orca");
       WriteFile(folder() / "orca/orca-customizations.py",
-                "import orca.debug\norca.debug.debugLevel = orca.debug.LEVEL_INFO\n");
+                "import orca.debug\norca.debug.debugLevel = orca.debug.LEVEL_INFO\n"
+                "if orca.debug.debugFile:\n    orca.debug.debugFile.reconfigure(line_buffering=True)\n");
       ASSERT_TRUE(orca_.Start({"orca", "--replace", "-u", (folder() / "orca").string(),
                                "--debug-file=" + Log().string()},
                               EnvironmentWith(env), folder(), folder() / "orca.err"));
@@ -106,30 +109,18 @@ class ByEar : public AtSpiDesktop {
     return false;
   }
   // Waits until Orca has spoken a text containing `words` since the mark.
-  // Orca, speaking through this speech server, now and then leaves the
-  // focus events it has queued until the next input event comes (its debug
-  // log shows them queued, then nothing), and its keyboard listener may
-  // leave a key that Qt hands to it unanswered until D-Bus gives up on the
-  // reply: so a lone Shift, which neither Orca nor the game acts on, is
-  // tapped each second while the test waits.
-  bool Heard(const std::string& words, std::chrono::milliseconds timeout = kKeyWait) {
-    auto lastKick = std::chrono::steady_clock::now();
-    return WaitFor(
-        [&] {
-          if (SpokenSince(mark_, words)) return true;
-          if (std::chrono::steady_clock::now() - lastKick > std::chrono::seconds(1)) {
-            PressKey("Shift_L");
-            lastKick = std::chrono::steady_clock::now();
-          }
-          return false;
-        },
-        timeout);
+  bool Heard(const std::string& words, std::chrono::milliseconds timeout = kWait) {
+    return WaitFor([&] { return SpokenSince(mark_, words); }, timeout);
   }
-  // A key, then what Orca says to it.
+  // A key, then what Orca says to it. Qt hands each key to Orca's keyboard
+  // listener first and waits for its answer, which now and then does not
+  // come until D-Bus gives up on it (the game's log then says
+  // "keyEventError ... NoReply" and the key goes on as usual): the wait
+  // allows for that.
   bool KeyHeard(const std::string& keysym, const std::string& words, bool control = false, bool shift = false) {
     Mark();
     PressKey(keysym, control, shift);
-    return Heard(words);
+    return Heard(words, kStartWait);
   }
   std::string Transcript() {
     std::string all;
@@ -137,17 +128,17 @@ class ByEar : public AtSpiDesktop {
     return all;
   }
 
-  static constexpr auto kKeyWait = std::chrono::seconds(45);
   ChildProcess speechServer_;
   ChildProcess orca_;
   std::size_t mark_ = 0;
 };
 
-// Not run by ./check: Orca 43 in this headless setup now and then stalls
-// for good (at its start, or with focus events queued and never presented),
-// more often on a loaded machine, so the test cannot yet tell the game's
-// faults from Orca's. Run it by hand with --gtest_also_run_disabled_tests
-// --gtest_filter='ByEar.*' on the e2e test program.
+// Not run by ./check yet: Qt hands each key to Orca's keyboard listener
+// first and waits for the answer, which in this headless setup now and then
+// does not come until D-Bus gives up after 25 s; keys queue behind it, and
+// a loaded machine (two test programs at once) makes it common. Run it by
+// hand: the e2e test program with --gtest_also_run_disabled_tests
+// --gtest_filter='ByEar.*'.
 TEST_F(ByEar, DISABLED_APracticeGameIsPlayedHeardAndEndedByKeysAlone) {
   // The menu, with the focus in the name box; a practice game by its key,
   // with its notes read out as they appear.
@@ -156,7 +147,7 @@ TEST_F(ByEar, DISABLED_APracticeGameIsPlayedHeardAndEndedByKeysAlone) {
   Type("Kit");
   Mark();
   PressKey("Return", true);
-  ASSERT_TRUE(Heard("Practice note: The town with the countdown")) << Transcript();
+  ASSERT_TRUE(Heard("Practice note: The town with the countdown", kStartWait)) << Transcript();
   ASSERT_TRUE(KeyHeard("Return", "Practice note: Choose a piece")) << Transcript();
   PressKey("Return");
 
@@ -174,15 +165,15 @@ TEST_F(ByEar, DISABLED_APracticeGameIsPlayedHeardAndEndedByKeysAlone) {
   EXPECT_TRUE(KeyHeard("s", "Money ")) << Transcript();
   EXPECT_TRUE(Heard("on the board")) << "the status names the trains\n" << Transcript();
 
-  // A train leaves, told as it goes.
-  Mark();
-  PressKey("1", true);  // the first town sends the next train
-  EXPECT_TRUE(Heard(" leaves ")) << Transcript();
+  // A practice game waits until the player resumes it; then a train
+  // leaves, told as it goes.
+  EXPECT_TRUE(KeyHeard("p", "Running.")) << Transcript();
+  EXPECT_TRUE(Heard(" leaves ", std::chrono::seconds(60))) << Transcript();
 
   // The end: the result, the cause, a row of the table, then Back.
   Mark();
   CloseMainWindowFromDesktop();
-  ASSERT_TRUE(Heard("Game over. Your score")) << Transcript();
+  ASSERT_TRUE(Heard("Game over. Your score", kStartWait)) << Transcript();
   EXPECT_TRUE(Heard("A practice game, so no score was entered.")) << "the cause\n" << Transcript();
   EXPECT_TRUE(KeyHeard("Tab", "Back")) << Transcript();
   EXPECT_TRUE(KeyHeard("Tab", "Place 1: Rosa, 400, 14 Mar 2024.")) << Transcript();
@@ -200,7 +191,7 @@ TEST_F(ByEar, DISABLED_APracticeGameIsPlayedHeardAndEndedByKeysAlone) {
   EXPECT_LT(CpuSeconds() - before, 1.5) << "the game spins after a word query at the end of the name";
   Mark();
   PressKey("Return");
-  EXPECT_TRUE(Heard("Tollivar frame")) << "Enter after Back starts a game\n" << Transcript();
+  EXPECT_TRUE(Heard("Tollivar frame", kStartWait)) << "Enter after Back starts a game\n" << Transcript();
   // What Orca spoke reached the speech server's output.
   EXPECT_NE(ReadFile(folder() / "spoken.txt").find("Junction"), std::string::npos) << ReadFile(folder() / "spoken.txt");
 }
