@@ -3,9 +3,9 @@
 // server of the test's own (speech-dispatcher, whose output module writes
 // each text to a file instead of a sound card). What Orca speaks is read
 // from its debug log, where each "SPEECH OUTPUT" line is a text handed to
-// the speech server whether or not a later one cuts it short. A practice game by keys alone, then its end and the
-// table of scores, then a new game; and the name box's word query, which
-// once hung the game, answered at once.
+// the speech server whether or not a later one cuts it short. A practice
+// game by keys alone, then its end and the table of scores, then a new
+// game; and the name box's word query, which once hung the game, answered.
 #include <unistd.h>
 
 #include <regex>
@@ -133,13 +133,7 @@ class ByEar : public AtSpiDesktop {
   std::size_t mark_ = 0;
 };
 
-// Not run by ./check yet: Qt hands each key to Orca's keyboard listener
-// first and waits for the answer, which in this headless setup now and then
-// does not come until D-Bus gives up after 25 s; keys queue behind it, and
-// a loaded machine (two test programs at once) makes it common. Run it by
-// hand: the e2e test program with --gtest_also_run_disabled_tests
-// --gtest_filter='ByEar.*'.
-TEST_F(ByEar, DISABLED_APracticeGameIsPlayedHeardAndEndedByKeysAlone) {
+TEST_F(ByEar, APracticeGameIsPlayedHeardAndEndedByKeysAlone) {
   // The menu, with the focus in the name box; a practice game by its key,
   // with its notes read out as they appear.
   ASSERT_TRUE(SettledWindow(kFrontSize));
@@ -179,12 +173,12 @@ TEST_F(ByEar, DISABLED_APracticeGameIsPlayedHeardAndEndedByKeysAlone) {
   EXPECT_TRUE(KeyHeard("Tab", "Place 1: Rosa, 400, 14 Mar 2024.")) << Transcript();
   EXPECT_TRUE(KeyHeard("Down", "Place 2: Tom, 360, 2 May 2024.")) << Transcript();
   EXPECT_TRUE(KeyHeard("Tab", "Back", false, true)) << Transcript();
-  EXPECT_TRUE(KeyHeard("Return", "Your name")) << "Back leaves the focus in the name box\n" << Transcript();
-
-  // The name box's word query at the end of the name, which Qt's own line
-  // edit answers with an endless loop: a game caught in it would spin on a
-  // core for the whole of 2 s, and never start the next game.
-  PressKey("Left", true);
+  // Back leaves the focus in the name box, where Ctrl+Left reads the name
+  // by words. Then the word query at the end of the name, which Qt's own
+  // line edit answers with an endless loop: a game caught in it would spin
+  // on a core for the whole of 2 s, and never start the next game.
+  PressKey("Return");
+  EXPECT_TRUE(KeyHeard("Left", "Kit", true)) << "Back leaves the focus in the name box\n" << Transcript();
   PressKey("Right", true);
   const double before = CpuSeconds();
   Pause(2000);
