@@ -173,11 +173,14 @@ TEST_F(ByEar, APracticeGameIsPlayedHeardAndEndedByKeysAlone) {
   EXPECT_TRUE(KeyHeard("Tab", "Place 1: Rosa, 400, 14 Mar 2024.")) << Transcript();
   EXPECT_TRUE(KeyHeard("Down", "Place 2: Tom, 360, 2 May 2024.")) << Transcript();
   EXPECT_TRUE(KeyHeard("Tab", "Back", false, true)) << Transcript();
-  // Back leaves the focus in the name box, where Ctrl+Left reads the name
-  // by words. Then the word query at the end of the name, which Qt's own
-  // line edit answers with an endless loop: a game caught in it would spin
-  // on a core for the whole of 2 s, and never start the next game.
+  // Back leaves the focus in the name box, where Ctrl+Left from the end
+  // reads the name by words (the caret may stand at either end as the box
+  // takes the focus). Then the word query at the end of the name, which
+  // Qt's own line edit answers with an endless loop: a game caught in it
+  // would spin on a core for the whole of 2 s, and never start the next game.
   PressKey("Return");
+  Pause(500);
+  PressKey("End");
   EXPECT_TRUE(KeyHeard("Left", "Kit", true)) << "Back leaves the focus in the name box\n" << Transcript();
   PressKey("Right", true);
   const double before = CpuSeconds();
